@@ -1,0 +1,23 @@
+#pragma once
+
+// The plug-in base of this build, chosen by one compile definition per
+// deliverable (VST3_API, VST2_API or AAX_API); each format adds its own
+// branch above the neutral one. Without any of them the plug-in derives
+// from the neutral IPlugHeadless.
+#include "IPlugInstanceInfo.h"
+
+#if 0
+#else
+#include "IPlugHeadless.h"
+namespace iplug
+{
+using Plugin = IPlugHeadless;
+}
+#endif
+
+namespace iplug
+{
+// Defined by the plug-in: creates one instance. The thread that creates the
+// instance (main thread by host convention); allocates.
+Plugin* MakePlug(const InstanceInfo& info);
+} // namespace iplug
