@@ -1,0 +1,75 @@
+// Controller-side parameter objects as a VST3 host sees them: the record the host reads,
+// the normalised value the host last set, and the conversions the host asks for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "steinberg/IEditController.h"
+
+namespace Steinberg {
+namespace Vst {
+
+class Parameter
+{
+public:
+  // Main thread; no allocation.
+  explicit Parameter(const ParameterInfo& info);
+  virtual ~Parameter() = default;
+
+  const ParameterInfo& getInfo() const { return mInfo; }
+  ParameterInfo& getInfo() { return mInfo; }
+
+  // Main thread; no allocation. Clamps to 0..1; a value that is not a number is refused.
+  // Returns true when the stored value changed.
+  virtual bool setNormalized(ParamValue value);
+  ParamValue getNormalized() const { return mValueNormalized; }
+
+  // Main thread; may allocate. Default: the normalised value with two decimals.
+  virtual void toString(ParamValue valueNormalized, String128 string) const;
+  // Main thread; may allocate. False when the text is not understood.
+  virtual bool fromString(const TChar* string, ParamValue& valueNormalized) const;
+  // Main thread; no allocation. Default: identity.
+  virtual ParamValue toPlain(ParamValue valueNormalized) const { return valueNormalized; }
+  virtual ParamValue toNormalized(ParamValue plainValue) const { return plainValue; }
+
+protected:
+  ParameterInfo mInfo;
+  ParamValue mValueNormalized;
+};
+
+// A list parameter: one text per step, the plain value is the entry index.
+class StringListParameter : public Parameter
+{
+public:
+  // Main thread; allocates. Sets the list flag; the step count follows the entries.
+  StringListParameter(const ParameterInfo& info, const std::vector<std::string>& entries);
+
+  void toString(ParamValue valueNormalized, String128 string) const override;
+  bool fromString(const TChar* string, ParamValue& valueNormalized) const override;
+  ParamValue toPlain(ParamValue valueNormalized) const override;
+  ParamValue toNormalized(ParamValue plainValue) const override;
+
+private:
+  std::vector<std::string> mEntries;
+};
+
+// Owns the parameters, in the order the host lists them, and finds them by id.
+class ParameterContainer
+{
+public:
+  // Main thread; allocates. Takes ownership; returns the parameter.
+  Parameter* addParameter(std::unique_ptr<Parameter> parameter);
+  // Main thread; no allocation. Null when no parameter has that id or index.
+  Parameter* getParameter(ParamID id) const;
+  Parameter* getParameterByIndex(int32 index) const;
+  int32 getParameterCount() const { return static_cast<int32>(mParams.size()); }
+  void removeAll() { mParams.clear(); }
+
+private:
+  std::vector<std::unique_ptr<Parameter>> mParams;
+};
+
+} // namespace Vst
+} // namespace Steinberg
