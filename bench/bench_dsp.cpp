@@ -1,0 +1,158 @@
+// Time per sample of each DSP class's per-sample method. Input is made once
+// from a fixed seed and processed out of place; items are samples (per
+// channel), so the report reads as time per sample.
+#include "HPLPFilter.h"
+#include "PeakingFilter.h"
+#include "RBuffer.h"
+#include "Resampler.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr size_t kBlock = 4096;
+
+std::vector<float> MakeNoise(uint32_t seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+  std::vector<float> v(kBlock);
+  for (float& x : v)
+    x = dist(rng);
+  return v;
+}
+
+// Channel 0 and channel 1 of the input, made once.
+const std::vector<float>& Input(int channel)
+{
+  static const std::vector<float> left = MakeNoise(1234u);
+  static const std::vector<float> right = MakeNoise(5678u);
+  return channel == 0 ? left : right;
+}
+
+void Finish(benchmark::State& state)
+{
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBlock));
+}
+
+void BM_HPLPFilterProcess(benchmark::State& state)
+{
+  const std::vector<float>& in = Input(0);
+  std::vector<float> out(kBlock);
+  HPLPFilter f;
+  f.ResetFilter(48000.0f, 70.0f);
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+      out[i] = f.Process(in[i], true);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_HPLPFilterProcess);
+
+void BM_PeakingFilterProcess(benchmark::State& state)
+{
+  const std::vector<float>& in = Input(0);
+  std::vector<float> out(kBlock);
+  PeakingFilter f;
+  f.ResetFilter(48000.0f, 0.7f, 7000.0f, 6.0f);
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+      out[i] = f.Process(in[i]);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_PeakingFilterProcess);
+
+void BM_RBuffer2Process(benchmark::State& state)
+{
+  const std::vector<float>& inA = Input(0);
+  const std::vector<float>& inB = Input(1);
+  std::vector<float> outA(kBlock), outB(kBlock);
+  RBuffer2 d;
+  d.SetUpRBuffer(40);
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+      d.Process(inA[i], inB[i], outA[i], outB[i]);
+    benchmark::DoNotOptimize(outA.data());
+    benchmark::DoNotOptimize(outB.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_RBuffer2Process);
+
+void BM_RBufferProcess(benchmark::State& state)
+{
+  const std::vector<float>& in = Input(0);
+  std::vector<float> out(kBlock);
+  RBuffer d;
+  d.SetUpRBuffer(40);
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+      out[i] = d.Process(in[i]);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_RBufferProcess);
+
+// One up call and one down call per sample, as the mono clipper makes them.
+void BM_ResamplerUpDown(benchmark::State& state)
+{
+  const std::vector<float>& in = Input(0);
+  std::vector<float> out(kBlock);
+  Resampler r;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+    {
+      float u0 = 0.0f, u1 = 0.0f;
+      r.Upsample(in[i], u0, u1);
+      r.Dwnsample(u0, u1, out[i]);
+    }
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_ResamplerUpDown);
+
+// Both channels per sample, as the stereo clipper makes them; items count
+// stereo frames.
+void BM_ResamplerUpDown2(benchmark::State& state)
+{
+  const std::vector<float>& inL = Input(0);
+  const std::vector<float>& inR = Input(1);
+  std::vector<float> outL(kBlock), outR(kBlock);
+  Resampler r;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; ++i)
+    {
+      float u0L = 0.0f, u0R = 0.0f, u1L = 0.0f, u1R = 0.0f;
+      r.Upsample2(inL[i], inR[i], u0L, u0R, u1L, u1R);
+      r.Dwnsample2(u0L, u0R, u1L, u1R, outL[i], outR[i]);
+    }
+    benchmark::DoNotOptimize(outL.data());
+    benchmark::DoNotOptimize(outR.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_ResamplerUpDown2);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,255 @@
+#include "HPLPFilter.h"
+#include "PeakingFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+
+uint32_t Bits(float v)
+{
+  uint32_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+std::vector<float> Noise(size_t count, uint32_t seed)
+{
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+  std::vector<float> v(count);
+  for (float& x : v)
+    x = dist(rng);
+  return v;
+}
+
+// Steady-state amplitude of a filter's response to a unit sine whose period
+// is a whole number of samples: settles first, then correlates over whole
+// periods with sine and cosine.
+double MeasureGain(const std::function<float(float)>& process, int periodSamples)
+{
+  const double w = 2.0 * kPi / periodSamples;
+  const int settle = 20000;
+  const int measure = periodSamples * 200;
+  double s = 0.0, c = 0.0;
+  for (int n = 0; n < settle + measure; ++n)
+  {
+    const float y = process(static_cast<float>(std::sin(w * n)));
+    if (n >= settle)
+    {
+      s += static_cast<double>(y) * std::sin(w * n);
+      c += static_cast<double>(y) * std::cos(w * n);
+    }
+  }
+  return 2.0 * std::hypot(s, c) / measure;
+}
+} // namespace
+
+TEST(HPLPFilter, PoleCoefficientsAt44100Hz)
+{
+  struct Case
+  {
+    float freq;
+    float pole;
+  };
+  for (const Case c : {Case{1.0f, 0.9998575f}, Case{70.0f, 0.9900762f}, Case{200.0f, 0.9719070f}})
+  {
+    HPLPFilter f;
+    f.SetFilter(44100.0f, c.freq);
+    EXPECT_NEAR(f.mPoleCoef, c.pole, 6e-8f) << c.freq << " Hz";
+    EXPECT_EQ(Bits(f.mInCoef), Bits(1.0f - f.mPoleCoef)) << c.freq << " Hz";
+    EXPECT_EQ(f.mFreq, c.freq);
+  }
+}
+
+TEST(HPLPFilter, HandComputedStepsAndBothOutputsShareOneState)
+{
+  HPLPFilter high, low;
+  for (HPLPFilter* f : {&high, &low})
+  {
+    f->mInCoef = 0.5f;
+    f->mPoleCoef = 0.5f;
+  }
+  const float expectedLP[] = {0.5f, 0.75f, 0.875f, 0.4375f};
+  const float inputs[] = {1.0f, 1.0f, 1.0f, 0.0f};
+  for (int n = 0; n < 4; ++n)
+  {
+    EXPECT_EQ(high.Process(inputs[n], true), inputs[n] - expectedLP[n]) << n;
+    EXPECT_EQ(low.Process(inputs[n], false), expectedLP[n]) << n;
+    EXPECT_EQ(high.mLP, low.mLP);
+    EXPECT_EQ(high.mHP, low.mHP);
+  }
+}
+
+TEST(HPLPFilter, StepResponseDecaysByThePolePerSample)
+{
+  HPLPFilter f;
+  f.ResetFilter(44100.0f, 200.0f);
+  const double pole = static_cast<double>(f.mPoleCoef);
+  const float x = 0.5f;
+  for (int n = 0; n < 300; ++n)
+  {
+    const double expected = 0.5 * std::pow(pole, n + 1);
+    EXPECT_NEAR(static_cast<double>(f.Process(x, true)), expected, 1e-5 * expected + 1e-6) << n;
+  }
+  for (int n = 0; n < 3000; ++n)
+    f.Process(x, true);
+  EXPECT_NEAR(f.mLP, x, 1e-5f);
+  EXPECT_NEAR(f.mHP, 0.0f, 1e-5f);
+}
+
+TEST(HPLPFilter, SineGainsMatchTheOnePoleResponse)
+{
+  // 48000 Hz with periods of 100 and 10 samples: 480 Hz and 4800 Hz.
+  for (int period : {100, 10})
+  {
+    HPLPFilter low, high;
+    low.ResetFilter(48000.0f, 480.0f);
+    high.ResetFilter(48000.0f, 480.0f);
+    const double c = static_cast<double>(low.mPoleCoef);
+    const std::complex<double> z = std::polar(1.0, -2.0 * kPi / period);
+    const std::complex<double> hLow = (1.0 - c) / (1.0 - c * z);
+    EXPECT_NEAR(MeasureGain([&](float v) { return low.Process(v, false); }, period), std::abs(hLow), 1e-4) << period;
+    EXPECT_NEAR(MeasureGain([&](float v) { return high.Process(v, true); }, period), std::abs(1.0 - hLow), 1e-4)
+      << period;
+  }
+}
+
+TEST(PeakingFilter, AtZeroDecibelsItIsFlat)
+{
+  PeakingFilter f;
+  f.ResetFilter(44100.0f, 0.7f, 7000.0f, 0.0f);
+  EXPECT_EQ(f.mA, 1.0f);
+  EXPECT_EQ(Bits(f.mB0), Bits(f.mA0));
+  EXPECT_EQ(Bits(f.mB1), Bits(f.mA1));
+  EXPECT_EQ(Bits(f.mB2), Bits(f.mA2));
+  for (float x : Noise(2000, 5u))
+    ASSERT_NEAR(f.Process(x), x, 2e-6f);
+}
+
+TEST(PeakingFilter, DeEssingDesignAt7kHz)
+{
+  PeakingFilter f;
+  f.SetFilter(44100.0f, 0.7f, 7000.0f, 6.0f);
+  EXPECT_EQ(f.mF0, 7000.0f);
+  EXPECT_NEAR(f.mW0, 0.997331f, 1e-6f);
+  EXPECT_NEAR(f.mAlpha, 0.600019f, 1e-6f);
+  EXPECT_NEAR(f.mA, 1.4125375f, 1e-6f);
+  EXPECT_EQ(Bits(f.mB1), Bits(f.mA1));
+  EXPECT_EQ(Bits(f.mB1), Bits(-2.0f * cosf(f.mW0)));
+}
+
+TEST(PeakingFilter, GainIsUnityAtDcAndTheBoostAtTheCentre)
+{
+  struct Case
+  {
+    float gainDb;
+  };
+  for (const Case c : {Case{6.0f}, Case{-9.0f}, Case{15.0f}})
+  {
+    // 4800 Hz at 48000 Hz is a period of 10 samples.
+    PeakingFilter centre;
+    centre.ResetFilter(48000.0f, 0.7f, 4800.0f, c.gainDb);
+    const double expected = std::pow(10.0, static_cast<double>(c.gainDb) / 20.0);
+    EXPECT_NEAR(MeasureGain([&](float v) { return centre.Process(v); }, 10), expected, 1e-4 * expected) << c.gainDb;
+
+    // A quarter of the rate: the biquad's own response, evaluated in double.
+    PeakingFilter quarter;
+    quarter.ResetFilter(48000.0f, 0.7f, 4800.0f, c.gainDb);
+    const std::complex<double> z1 = std::polar(1.0, -kPi / 2.0);
+    const std::complex<double> z2 = z1 * z1;
+    const auto d = [](float v) { return static_cast<double>(v); };
+    const double h = std::abs((d(quarter.mB0) + d(quarter.mB1) * z1 + d(quarter.mB2) * z2) /
+                              (d(quarter.mA0) + d(quarter.mA1) * z1 + d(quarter.mA2) * z2));
+    EXPECT_NEAR(MeasureGain([&](float v) { return quarter.Process(v); }, 4), h, 1e-4 * h) << c.gainDb;
+
+    PeakingFilter dc;
+    dc.ResetFilter(48000.0f, 0.7f, 4800.0f, c.gainDb);
+    float y = 0.0f;
+    for (int n = 0; n < 5000; ++n)
+      y = dc.Process(0.25f);
+    EXPECT_NEAR(y, 0.25f, 1e-5f) << c.gainDb;
+  }
+}
+
+TEST(PeakingFilter, HandComputedRecurrenceInItsOrderOfOperations)
+{
+  PeakingFilter f;
+  f.mB0 = 1.0f;
+  f.mB1 = 0.5f;
+  f.mB2 = 0.25f;
+  f.mA0 = 2.0f;
+  f.mA1 = -0.5f;
+  f.mA2 = 0.25f;
+  EXPECT_EQ(f.Process(1.0f), 0.5f);      // 1 / 2
+  EXPECT_EQ(f.Process(0.0f), 0.375f);    // (0.5 + 0.25) / 2
+  EXPECT_EQ(f.Process(0.0f), 0.15625f);  // (0.25 + 0.1875 - 0.125) / 2
+  EXPECT_EQ(f.mOut, 0.15625f);
+  EXPECT_EQ(f.mX1, 0.0f);
+  EXPECT_EQ(f.mX2, 0.0f);
+  EXPECT_EQ(f.mY1, 0.15625f);
+  EXPECT_EQ(f.mY2, 0.375f);
+
+  // Summed left to right, 1 + 2^-24 rounds back to 1 twice; summing the two
+  // small terms first would give 1 + 2^-23.
+  PeakingFilter order;
+  order.mB0 = 1.0f;
+  order.mB1 = 0x1p-24f;
+  order.mB2 = 0x1p-24f;
+  order.mA0 = 1.0f;
+  order.mX1 = 1.0f;
+  order.mX2 = 1.0f;
+  EXPECT_EQ(order.Process(1.0f), 1.0f);
+}
+
+TEST(Filters, SetFilterKeepsHistoryAndResetFilterClearsIt)
+{
+  const std::vector<float> noise = Noise(64, 9u);
+  const std::vector<float> next = Noise(16, 10u);
+
+  HPLPFilter hp;
+  hp.ResetFilter(44100.0f, 70.0f);
+  for (float x : noise)
+    hp.Process(x, true);
+  const float lp = hp.mLP;
+  hp.SetFilter(48000.0f, 200.0f);
+  EXPECT_EQ(hp.mLP, lp);
+  EXPECT_EQ(Bits(hp.Process(1.0f, true)), Bits(1.0f - (hp.mInCoef * 1.0f + hp.mPoleCoef * lp)));
+  HPLPFilter fresh;
+  fresh.ResetFilter(48000.0f, 200.0f);
+  hp.ResetFilter(48000.0f, 200.0f);
+  EXPECT_EQ(hp.mLP, 0.0f);
+  EXPECT_EQ(hp.mHP, 0.0f);
+  for (float x : next)
+    ASSERT_EQ(Bits(hp.Process(x, true)), Bits(fresh.Process(x, true)));
+
+  PeakingFilter pk, copy;
+  pk.ResetFilter(44100.0f, 0.7f, 7000.0f, 3.0f);
+  for (float x : noise)
+    pk.Process(x);
+  copy = pk;
+  pk.SetFilter(44100.0f, 0.7f, 7000.0f, 3.0f);
+  for (float x : next)
+    ASSERT_EQ(Bits(pk.Process(x)), Bits(copy.Process(x))) << "same set-up continues the same output";
+  const PeakingFilter before = pk;
+  pk.SetFilter(48000.0f, 1.0f, 5000.0f, -6.0f);
+  EXPECT_EQ(pk.mX1, before.mX1);
+  EXPECT_EQ(pk.mX2, before.mX2);
+  EXPECT_EQ(pk.mY1, before.mY1);
+  EXPECT_EQ(pk.mY2, before.mY2);
+  EXPECT_EQ(pk.mOut, before.mOut);
+  PeakingFilter freshPk;
+  freshPk.ResetFilter(48000.0f, 1.0f, 5000.0f, -6.0f);
+  pk.ResetFilter(48000.0f, 1.0f, 5000.0f, -6.0f);
+  for (float x : next)
+    ASSERT_EQ(Bits(pk.Process(x)), Bits(freshPk.Process(x))) << "reset starts from zero history";
+}
