@@ -32,7 +32,7 @@ public:
 private:
   ITimerFunction mFunc;
   int mIntervalMs;
-  int mElapsedMs = 0;
+  long long mElapsedMs = 0;
   bool mRunning = true;
 };
 } // namespace iplug

@@ -1,0 +1,25 @@
+#include "IPlugTimer.h"
+
+#include <utility>
+
+namespace iplug
+{
+Timer::Timer(ITimerFunction func, int intervalMs)
+: mFunc(std::move(func))
+, mIntervalMs(intervalMs < 1 ? 1 : intervalMs)
+{
+}
+
+void Timer::Advance(int elapsedMs)
+{
+  if (!mRunning || elapsedMs <= 0)
+    return;
+  mElapsedMs += elapsedMs;
+  while (mRunning && mElapsedMs >= mIntervalMs)
+  {
+    mElapsedMs -= mIntervalMs;
+    if (mFunc)
+      mFunc(*this);
+  }
+}
+} // namespace iplug
