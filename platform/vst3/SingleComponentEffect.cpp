@@ -57,8 +57,9 @@ uint32 SingleComponentEffect::release()
 
 tresult SingleComponentEffect::initialize(FUnknown* context)
 {
-  if (mHostContext)
+  if (mInitialized)
     return kResultFalse;
+  mInitialized = true;
   mHostContext.Assign(context);
   return kResultOk;
 }
@@ -71,6 +72,7 @@ tresult SingleComponentEffect::terminate()
   mUnits.clear();
   mComponentHandler.Reset();
   mHostContext.Reset();
+  mInitialized = false;
   return kResultOk;
 }
 

@@ -47,7 +47,8 @@ public:
   uint32 release() override;
 
   // --- IPluginBase (main thread, once each) ---
-  // Keeps the host context (one reference) until terminate. A second initialize is refused.
+  // Keeps the host context (one reference) until terminate. A second initialize before
+  // terminate is refused.
   tresult initialize(FUnknown* context) override;
   // Drops the context, the component handler, the parameters, buses and units.
   tresult terminate() override;
@@ -121,6 +122,7 @@ protected:
   std::vector<AudioBus>& getAudioBuses(BusDirection dir) { return dir == kInput ? mAudioInputs : mAudioOutputs; }
   void addUnit(const UnitInfo& unit) { mUnits.push_back(unit); }
 
+  bool isInitialized() const { return mInitialized; }
   FUnknown* getHostContext() const { return mHostContext.Get(); }
   IComponentHandler* getComponentHandler() const { return mComponentHandler.Get(); }
 
@@ -129,6 +131,7 @@ protected:
 
 private:
   std::atomic<uint32> mRefCount{1};
+  bool mInitialized = false;
   IPtr<FUnknown> mHostContext;
   IPtr<IComponentHandler> mComponentHandler;
   std::vector<AudioBus> mAudioInputs;

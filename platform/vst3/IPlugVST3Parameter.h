@@ -1,0 +1,34 @@
+// A plug-in parameter as the VST3 controller presents it: the record built from the
+// framework's IParam, and text and plain conversions done by that IParam.
+#pragma once
+
+#include "IPlugParameter.h"
+#include "Parameter.h"
+
+namespace iplug {
+
+class IPlugVST3Parameter : public Steinberg::Vst::Parameter
+{
+public:
+  // Main thread; no allocation. id is the parameter's index.
+  IPlugVST3Parameter(const IParam& param, Steinberg::Vst::ParamID id, Steinberg::Vst::UnitID unitId);
+
+  // Main thread; may allocate.
+  void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const override;
+  bool fromString(const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const override;
+  // Any thread; no allocation.
+  Steinberg::Vst::ParamValue toPlain(Steinberg::Vst::ParamValue valueNormalized) const override;
+  Steinberg::Vst::ParamValue toNormalized(Steinberg::Vst::ParamValue plainValue) const override;
+
+  // The host's step count for a parameter: whole steps over the range for stepped kinds
+  // and for a blank parameter, 0 for a continuous one.
+  static Steinberg::int32 StepCount(const IParam& param);
+
+private:
+  static Steinberg::Vst::ParameterInfo MakeInfo(const IParam& param, Steinberg::Vst::ParamID id,
+                                                Steinberg::Vst::UnitID unitId);
+
+  const IParam& mParam;
+};
+
+} // namespace iplug

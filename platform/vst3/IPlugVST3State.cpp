@@ -1,0 +1,93 @@
+#include "IPlugVST3State.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "IPlugVST3.h"
+
+namespace iplug {
+
+using Steinberg::int32;
+using Steinberg::int64;
+using Steinberg::tresult;
+
+Steinberg::tresult IPlugVST3State::GetState(IPlugVST3& plug, Steinberg::IBStream* state)
+{
+  if (!state)
+    return Steinberg::kInvalidArgument;
+  IByteChunk chunk;
+  plug.SerializeState(chunk);
+  if (chunk.Size() > 0)
+    state->write(chunk.GetData(), chunk.Size(), nullptr);
+  int32 bypassed = plug.GetBypassed() ? 1 : 0;
+  state->write(&bypassed, static_cast<int32>(sizeof(bypassed)), nullptr);
+  return Steinberg::kResultOk;
+}
+
+int IPlugVST3State::ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors)
+{
+  constexpr int32 kPieceSize = 128;
+  unsigned char piece[kPieceSize];
+  int total = 0;
+  while (total < maxBytes)
+  {
+    int32 numRead = 0;
+    const tresult result = state->read(piece, kPieceSize, &numRead);
+    // A host that reports more than it was asked for is held to the request.
+    numRead = std::clamp<int32>(numRead, 0, kPieceSize);
+    if (numRead == 0)
+      break;
+    if (result != Steinberg::kResultOk && !tolerateReadErrors)
+      break;
+    chunk.PutBytes(piece, numRead);
+    total += numRead;
+  }
+  return total;
+}
+
+bool IPlugVST3State::IsWaveLab(const char* hostName)
+{
+  std::string name = hostName ? hostName : "";
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name.find("wavelab") != std::string::npos && name.find("wavelab elements") == std::string::npos;
+}
+
+// Restoring reads the stream into a buffer, then takes the parameter values and the flag
+// from the buffer:
+// - fewer bytes than all parameter values: no parameter changes (every parameter is still
+//   reported to the plug-in) and the result is false;
+// - all values but no complete flag: the parameters are restored and reported, the result
+//   is false, and neither the controller side nor the editor is refreshed;
+// - a longer stream: only the first values and the flag are used.
+// The stream is left just after the bytes used, when the stream can seek.
+Steinberg::tresult IPlugVST3State::SetState(IPlugVST3& plug, Steinberg::IBStream* state)
+{
+  if (!state)
+    return Steinberg::kInvalidArgument;
+
+  int64 start = 0;
+  const bool canTell = state->tell(&start) == Steinberg::kResultOk;
+
+  IByteChunk chunk;
+  const int stateSize = plug.NParams() * static_cast<int>(sizeof(double)) + static_cast<int>(sizeof(int32));
+  const int nRead = ReadStream(state, chunk, stateSize, IsWaveLab(plug.GetHostName()));
+
+  const int pos = plug.UnserializeState(chunk, 0);
+  if (pos < 0)
+    return Steinberg::kResultFalse;
+
+  int32 bypassed = 0;
+  const int end = chunk.Get(&bypassed, pos);
+  if (canTell && end > 0 && end < nRead)
+    state->seek(start + end, Steinberg::IBStream::kIBSeekSet, nullptr);
+  if (end < 0)
+    return Steinberg::kResultFalse;
+
+  plug.UpdateParams(plug, plug.GetParameterContainer(), static_cast<double>(bypassed));
+  plug.OnRestoreState();
+  return Steinberg::kResultOk;
+}
+
+} // namespace iplug
