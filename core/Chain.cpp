@@ -1,0 +1,323 @@
+// The per-block and per-sample dynamics chain.
+//
+// Every step is single precision in the order written, on the members that
+// hold the chain's working values; the build keeps the compiler from fusing
+// or reordering the arithmetic, so the output is fixed bit for bit.
+
+#include "Ostrival.h"
+
+#include <cmath>
+#include <limits>
+#include <xmmintrin.h>
+
+namespace
+{
+// MXCSR bits: flush-to-zero (15) and denormals-are-zero (6).
+constexpr unsigned int kFlushDenormals = 0x8040u;
+
+// Compressor lane floor below Ratio 0.5: keeps the envelope sum at about 1.0
+// or more, so the compressor gain is 1.0 in silence.
+constexpr float kCompFloorLowRatio = 0.70710677f;
+// Floor of every other lane: keeps 1 / mEnvSum and the gate's power away
+// from zero.
+constexpr float kLaneFloor = 1e-12f;
+
+// Clipper indicator threshold, in units of the clip level.
+constexpr float kClipIndicator = 0.783f;
+
+// A host sample that is not a finite float (NaN, infinity, or beyond the float
+// range) would stick in the filters' feedback for the rest of the stream; it
+// enters the chain as silence instead. Finite samples pass unchanged.
+inline float ReadSample(const double* p)
+{
+  const float x = static_cast<float>(*p);
+  return std::fabs(x) <= std::numeric_limits<float>::max() ? x : 0.0f;
+}
+
+// One step of a bank of four envelope lanes toward t, then the floor. The
+// floor also catches a NaN lane (from an infinite t), so a bank recovers by
+// itself; for every other value it is the plain "raise below the floor".
+inline void StepLanes(float* lanes, const float* coefs, float t, float floor)
+{
+  const __m128 tv = _mm_set1_ps(t);
+  __m128 v = _mm_loadu_ps(lanes);
+  v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(v, tv), _mm_loadu_ps(coefs)), tv);
+  // maxps returns its second operand unless the first is greater, NaN included.
+  v = _mm_max_ps(v, _mm_set1_ps(floor));
+  _mm_storeu_ps(lanes, v);
+}
+
+// Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
+inline int PairedLane(int speedMode)
+{
+  switch (speedMode)
+  {
+    case 1: return 1;
+    case 2: return 3;
+    default: return 2;
+  }
+}
+
+// The clipper's curve at one double-rate sample: sign(x) * sqrt(fasttanh(x^2)),
+// with fasttanh's Horner form written out at w = v^2. A zero of either sign
+// gives +0.
+inline float Shape(float x)
+{
+  const float v = x * x;
+  const float w = v * v;
+  const float s = ((((w + 378.0f) * w + 17325.0f) * w + 135135.0f) * v) /
+                  (((28.0f * w + 3150.0f) * w + 62370.0f) * w + 135135.0f);
+  const float y = std::sqrt(s);
+  return x < 0.0f ? -y : y;
+}
+
+// Hard limit to -1..1 in the clipper's own float form, which can differ from
+// an exact limiter by a rounding step. A value that is not a number (the
+// curve overflows only far beyond the clip level) leaves as 0, which is also
+// what the formula gives for very large finite values.
+inline float Clamp(float d)
+{
+  const float c = std::fabs(d * 0.5f + 0.5f) - std::fabs(d * 0.5f - 0.5f);
+  return c == c ? c : 0.0f;
+}
+
+// After a block: a filter whose feedback holds a non-finite value (only
+// absurdly large finite input can do that) starts again from silence.
+inline bool Finite(float x) { return std::fabs(x) <= std::numeric_limits<float>::max(); }
+
+inline void Heal(HPLPFilter& f)
+{
+  if (!Finite(f.mLP))
+  {
+    f.mLP = 0.0f;
+    f.mHP = 0.0f;
+  }
+}
+
+inline void Heal(PeakingFilter& f)
+{
+  if (!(Finite(f.mY1) && Finite(f.mY2) && Finite(f.mX1) && Finite(f.mX2)))
+  {
+    f.mX1 = 0.0f;
+    f.mX2 = 0.0f;
+    f.mY1 = 0.0f;
+    f.mY2 = 0.0f;
+    f.mOut = 0.0f;
+  }
+}
+} // namespace
+
+float Ostrival::fasttanh(float x)
+{
+  const float x2 = x * x;
+  return (x * (((x2 + 378.0f) * x2 + 17325.0f) * x2 + 135135.0f)) /
+         (((28.0f * x2 + 3150.0f) * x2 + 62370.0f) * x2 + 135135.0f);
+}
+
+// Audio thread; no allocation, no lock. Inputs: main left, main right,
+// side-chain left, side-chain right; outputs: left, right (connected or not).
+void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
+{
+  _mm_setcsr(_mm_getcsr() | kFlushDenormals);
+
+  mStereoOut = IsChannelConnected(iplug::ERoute::kOutput, 1);
+  mSCConnectedL = IsChannelConnected(iplug::ERoute::kInput, 2);
+  mSCConnectedR = IsChannelConnected(iplug::ERoute::kInput, 3);
+
+  mBlockMinGain = 1.0f;
+  mClipDetected = false;
+
+  // With no side-chain connected the side-chain cursors read the main input,
+  // whatever SideCh says.
+  mInPtrL = inputs[0];
+  if (mStereoOut)
+  {
+    mInPtrR = inputs[1];
+    mSCPtrL = inputs[0];
+    mSCPtrR = inputs[1];
+    mOutPtrL = outputs[0];
+    mOutPtrR = outputs[1];
+    if (mSCConnectedL)
+    {
+      mSCPtrL = inputs[2];
+      mSCPtrR = mSCConnectedR ? inputs[3] : inputs[2];
+    }
+  }
+  else
+  {
+    mInPtrR = inputs[0];
+    mSCPtrL = inputs[0];
+    mSCPtrR = inputs[0];
+    mOutPtrL = outputs[0];
+    mOutPtrR = outputs[0];
+    if (mSCConnectedL)
+    {
+      mSCPtrL = inputs[2];
+      mSCPtrR = inputs[2];
+    }
+  }
+
+  for (int s = 0; s < nFrames; ++s)
+  {
+    mInL = ReadSample(mInPtrL);
+    mInR = ReadSample(mInPtrR);
+    mSCInL = ReadSample(mSCPtrL);
+    mSCInR = ReadSample(mSCPtrR);
+
+    // Look-ahead delay of the audio.
+    mRingIdx = (mRingIdx + 1 < mLookAheadLen) ? mRingIdx + 1 : 0;
+    mDelayedL = mAudioLine[mRingIdx][0];
+    mDelayedR = mAudioLine[mRingIdx][1];
+    mAudioLine[mRingIdx][0] = mInL;
+    mAudioLine[mRingIdx][1] = mInR;
+
+    mWetInL = mDCFilterL->Process(mDelayedL, true);
+    mWetInR = mDCFilterR->Process(mDelayedR, true);
+
+    // Side-chain: the external source, or the undelayed main input.
+    if (mSideChainExt)
+    {
+      mSCL = mSCFilterL->Process(mSCInL, true);
+      mSCR = mSCFilterR->Process(mSCInR, true);
+    }
+    else
+    {
+      mSCL = mSCFilterL->Process(mInL, true);
+      mSCR = mSCFilterR->Process(mInR, true);
+    }
+
+    mSCL = std::fabs(mDeEssFilterL->Process(mSCL));
+    mSCR = std::fabs(mDeEssFilterR->Process(mSCR));
+    mDetLevel = mSCL > mSCR ? mSCL : mSCR;
+
+    // Detector delay: without look-ahead the detector follows the level of
+    // the audio it controls; with it, the level runs ahead of that audio.
+    mDelayedDet = mDetLine[mRingIdx];
+    mDetLine[mRingIdx] = mDetLevel;
+    if (!mLookAheadOn)
+      mDetLevel = mDelayedDet;
+
+    // Power relative to the threshold: 1.0 at the threshold.
+    mDetLevel = mDetLevel * mInvThreshLin;
+    mDetLevel = mDetLevel * mDetLevel;
+
+    const int pair = PairedLane(mSpeedMode);
+
+    StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
+    mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
+    mCompGain = powf(1.0f / mEnvSum, mCompExp);
+    if (mCompGain > 1.0f)
+      mCompGain = 1.0f;
+
+    StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
+    mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
+
+    mFinalGain = mCompGain;
+    if (mEGateMode == 1)
+    {
+      mGateGain = 1.0f;
+    }
+    else
+    {
+      mGateGain = powf(mEnvSum, mGateExp);
+      if (mCompGain > mGateGain)
+        mFinalGain = mGateGain;
+    }
+
+    // Gain delay; with look-ahead the smaller of the current and the delayed
+    // gain acts on the delayed audio.
+    mDelayedGain = mGainLine[mRingIdx];
+    mGainLine[mRingIdx] = mFinalGain;
+    if (mLookAheadOn && mFinalGain > mDelayedGain)
+      mFinalGain = mDelayedGain;
+
+    mTotalGain = mFinalGain * mMakeupLin;
+    mWetL = mWetInL * mTotalGain;
+    mWetR = mWetInR * mTotalGain;
+
+    // The wet delay always runs, so switching the clipper off resumes the wet
+    // path without a gap; its length equals the resampler's latency.
+    mWetDelay->Process(mWetL, mWetR, mWetDelayedL, mWetDelayedR);
+
+    if (!mOutClipOn)
+    {
+      mWetL = mWetDelayedL;
+      mWetR = mWetDelayedR;
+    }
+    else if (mStereoOut)
+    {
+      mClipInL = mWetL * mInvClipLin;
+      mClipInR = mWetR * mInvClipLin;
+      if (std::fabs(mClipInL) > kClipIndicator || std::fabs(mClipInR) > kClipIndicator)
+        mClipDetected = true;
+
+      mResampler->Upsample2(mClipInL, mClipInR, mUpL[0], mUpR[0], mUpL[1], mUpR[1]);
+      mShaped[0] = Shape(mUpL[0]);
+      mShaped[1] = Shape(mUpR[0]);
+      mShaped[2] = Shape(mUpL[1]);
+      mShaped[3] = Shape(mUpR[1]);
+      mResampler->Dwnsample2(mShaped[0], mShaped[1], mShaped[2], mShaped[3], mDownL, mDownR);
+
+      mDownL = Clamp(mDownL);
+      mDownR = Clamp(mDownR);
+      mWetL = mDownL * mClipLin;
+      mWetR = mDownR * mClipLin;
+    }
+    else
+    {
+      mClipInL = mWetL * mInvClipLin;
+      if (std::fabs(mClipInL) > kClipIndicator)
+        mClipDetected = true;
+
+      mResampler->Upsample(mClipInL, mUpL[0], mUpL[1]);
+      mShaped[0] = Shape(mUpL[0]);
+      mShaped[2] = Shape(mUpL[1]);
+      mResampler->Dwnsample(mShaped[0], mShaped[2], mDownL);
+
+      mDownL = Clamp(mDownL);
+      mWetL = mDownL * mClipLin;
+      mWetR = mDownL * mClipLin;
+    }
+
+    // The dry path is the raw look-ahead-delayed input, matched to the wet
+    // path's 40 samples.
+    mDryDelay->Process(mDelayedL, mDelayedR, mDryL, mDryR);
+
+    mOutL = mWetL * mWetGain + mDryL * mDryGain;
+    mOutR = mWetR * mWetGain + mDryR * mDryGain;
+    if (!mProcessOn)
+    {
+      mOutL = mDryL;
+      mOutR = mDryR;
+    }
+
+    // In mono both cursors address output channel 0; the equal right value
+    // is written last.
+    *mOutPtrL = static_cast<double>(mOutL);
+    *mOutPtrR = static_cast<double>(mOutR);
+
+    if (mBlockMinGain > mFinalGain)
+      mBlockMinGain = mFinalGain;
+    mMeterReady = true;
+
+    ++mInPtrL;
+    ++mInPtrR;
+    ++mSCPtrL;
+    ++mSCPtrR;
+    ++mOutPtrL;
+    ++mOutPtrR;
+  }
+
+  if (nFrames > 0)
+  {
+    Heal(*mDCFilterL);
+    Heal(*mDCFilterR);
+    Heal(*mSCFilterL);
+    Heal(*mSCFilterR);
+    Heal(*mDeEssFilterL);
+    Heal(*mDeEssFilterR);
+  }
+
+  // Both modes off after the block, whatever they were on entry.
+  _mm_setcsr(_mm_getcsr() & ~kFlushDenormals);
+}
