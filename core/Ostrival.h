@@ -50,7 +50,7 @@ constexpr int kMaxLookAhead = 400;
 // of the signal path and every value that the chain, the coefficient
 // calculation and the editor's refresh share. The members are plain fields
 // shared between the audio and the main thread, without locks.
-class Ostrival final : public iplug::Plugin
+class Ostrival : public iplug::Plugin
 {
 public:
   // Main thread, under the creation lock; allocates.
