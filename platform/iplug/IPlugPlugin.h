@@ -7,6 +7,18 @@
 #include "IPlugInstanceInfo.h"
 
 #if 0
+#elif defined(VST2_API)
+#include "IPlugVST2.h"
+namespace iplug
+{
+using Plugin = IPlugVST2;
+}
+#elif defined(AAX_API)
+#include "IPlugAAX.h"
+namespace iplug
+{
+using Plugin = IPlugAAX;
+}
 #else
 #include "IPlugHeadless.h"
 namespace iplug

@@ -1,0 +1,66 @@
+#include "AAX_CEffectGUI_IPLUG.h"
+
+#include "IPlugEditorDelegate.h"
+
+#include <new>
+
+namespace iplug
+{
+AAX_IEffectGUI* AAX_CEffectGUI_IPLUG::Create()
+{
+  try
+  {
+    return new AAX_CEffectGUI_IPLUG;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return nullptr;
+  }
+}
+
+AAX_CEffectGUI_IPLUG::~AAX_CEffectGUI_IPLUG()
+{
+  CloseView();
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::Initialize(AAX_IEffectParameters* effectParameters)
+{
+  CloseView();
+  mDelegate = dynamic_cast<IEditorDelegate*>(effectParameters);
+  return mDelegate ? AAX_SUCCESS : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::Uninitialize()
+{
+  CloseView();
+  mDelegate = nullptr;
+  return AAX_SUCCESS;
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::GetViewSize(int32_t* width, int32_t* height) const
+{
+  if (!mDelegate || !width || !height)
+    return AAX_ERROR_NULL_OBJECT;
+  *width = mDelegate->GetEditorWidth();
+  *height = mDelegate->GetEditorHeight();
+  return AAX_SUCCESS;
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::OpenView(void* parentWindow)
+{
+  if (!mDelegate)
+    return AAX_ERROR_NULL_OBJECT;
+  if (mViewOpen)
+    return AAX_SUCCESS;
+  mViewOpen = mDelegate->OpenWindow(parentWindow) != nullptr;
+  return mViewOpen ? AAX_SUCCESS : AAX_ERROR_NULL_OBJECT;
+}
+
+AAX_Result AAX_CEffectGUI_IPLUG::CloseView()
+{
+  if (mDelegate && mViewOpen)
+    mDelegate->CloseWindow();
+  mViewOpen = false;
+  return AAX_SUCCESS;
+}
+} // namespace iplug

@@ -1,0 +1,34 @@
+#include "AAX_Registration.h"
+
+#include "AAX_Exception.h"
+#include "AAX_VCollection.h"
+
+#include <new>
+
+AAX_Result AAXRegisterPlugin(AAX_IACFCollection* hostCollection, AAX_IACFCollection** outCollection)
+{
+  if (outCollection)
+    *outCollection = nullptr;
+  if (!hostCollection || !outCollection)
+    return AAX_ERROR_NULL_OBJECT;
+
+  AAX_Result result = AAX_SUCCESS;
+  try
+  {
+    AAX_VCollection collection(hostCollection);
+    result = AAXDescribeEffects(&collection);
+  }
+  catch (const AAX::Exception::ResultError& error)
+  {
+    result = error.Result();
+  }
+  catch (const std::bad_alloc&)
+  {
+    // An object the description needed could not be made.
+    result = AAX_ERROR_NULL_OBJECT;
+  }
+
+  if (result == AAX_SUCCESS)
+    *outCollection = hostCollection;
+  return result;
+}
