@@ -36,9 +36,10 @@ int IByteChunk::GetStr(WDL_String& str, int startPos) const
   const int pos = Get(&len, startPos);
   if (pos < 0 || len < 0 || static_cast<int64_t>(pos) + len > static_cast<int64_t>(mBytes.size()))
     return -1;
-  str.Set(reinterpret_cast<const char*>(mBytes.data() + pos), len);
   if (len == 0)
     str.Set("");
+  else
+    str.Set(reinterpret_cast<const char*>(mBytes.data() + pos), len);
   return pos + len;
 }
 

@@ -75,7 +75,7 @@ double IParam::ShapeExp::NormalizedToValue(double normalized, const IParam& para
 {
   if (mMul == 0.0)
     return param.GetMin() + normalized * (param.GetMax() - param.GetMin());
-  return std::exp(mAdd + normalized * mMul);
+  return param.GetMin() * std::pow(param.GetMax() / param.GetMin(), normalized);
 }
 
 double IParam::ShapeExp::ValueToNormalized(double value, const IParam& param) const
@@ -86,7 +86,7 @@ double IParam::ShapeExp::ValueToNormalized(double value, const IParam& param) co
     return range != 0.0 ? (value - param.GetMin()) / range : 0.0;
   }
   const double v = std::min(std::max(value, param.GetMin()), param.GetMax());
-  return (std::log(v) - mAdd) / mMul;
+  return std::log(v / param.GetMin()) / mMul;
 }
 
 // ---- parameter ----

@@ -104,7 +104,7 @@ public:
     double ValueToNormalized(double value, const IParam& param) const override;
 
   private:
-    double mMul = 1.0; // log(max / min)
+    double mMul = 1.0; // log(max / min); 0 when the range does not allow the shape
     double mAdd = 0.0; // log(min)
   };
 

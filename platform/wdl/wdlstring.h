@@ -26,9 +26,8 @@ public:
   {
     if (!str)
       return;
-    size_t n = std::strlen(str);
-    if (maxLen > 0 && static_cast<size_t>(maxLen) < n)
-      n = static_cast<size_t>(maxLen);
+    // With a limit the text need not be terminated within it.
+    const size_t n = maxLen > 0 ? strnlen(str, static_cast<size_t>(maxLen)) : std::strlen(str);
     mStr.append(str, n);
   }
 
