@@ -138,15 +138,19 @@ void Panel(Canvas& c)
 
 void Logo(Canvas& c, float cx, float cy, float r)
 {
-  // A ring around a compressor's transfer curve: rising, then bending flat.
-  c.Fill(CircleBox(Px(cx), Px(cy), Px(r)), Ring(Px(cx), Px(cy), Px(r - 1.6f), Px(r)), kAccent);
-  const float x0 = cx - r * 0.55f, y0 = cy + r * 0.5f;
-  const float xk = cx + r * 0.02f, yk = cy - r * 0.08f;
-  const float x1 = cx + r * 0.6f, y1 = cy - r * 0.3f;
-  const float w = 1.1f;
-  c.Fill(CircleBox(Px(cx), Px(cy), Px(r)), Capsule(Px(x0), Px(y0), Px(xk), Px(yk), Px(w)), Rgb(0xf2f2f2));
-  c.Fill(CircleBox(Px(cx), Px(cy), Px(r)), Capsule(Px(xk), Px(yk), Px(x1), Px(y1), Px(w)), Rgb(0xf2f2f2));
-  c.Fill(CircleBox(Px(cx), Px(cy), Px(r)), Capsule(Px(xk), Px(yk), Px(x1), Px(yk - (x1 - xk)), Px(0.5f)), Rgb(0xf2f2f2, 0.35f));
+  // A compressor's transfer curve inside a ring: the 1:1 line up to the knee,
+  // then a flatter slope above it, with the uncompressed line faintly beyond.
+  const Box box = CircleBox(Px(cx), Px(cy), Px(r));
+  c.Fill(box, Circle(Px(cx), Px(cy), Px(r)), Rgb(0x0b0b0c));
+  c.Fill(box, Ring(Px(cx), Px(cy), Px(r - 1.5f), Px(r)), kAccent);
+  const float x0 = cx - r * 0.45f, y0 = cy + r * 0.62f;
+  const float xk = cx - r * 0.08f, yk = cy - r * 0.05f;
+  const float x1 = cx + r * 0.62f, y1 = cy - r * 0.2f;
+  const Colour white = Rgb(0xf2f2f2);
+  c.Fill(box, Capsule(Px(xk), Px(yk), Px(cx + r * 0.22f), Px(cy - r * 0.6f), Px(0.45f)), Rgb(0xf2f2f2, 0.35f));
+  c.Fill(box, Capsule(Px(x0), Px(y0), Px(xk), Px(yk), Px(1.05f)), white);
+  c.Fill(box, Capsule(Px(xk), Px(yk), Px(x1), Px(y1), Px(1.05f)), kAccent);
+  c.Fill(box, Circle(Px(xk), Px(yk), Px(1.5f)), white);
 }
 
 // Ticks around a knob at the given normalised positions.
@@ -267,8 +271,8 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   p.Text("cmp", rx - 16.f, 73.5f, kScaleSize, kScaleText);
   p.Text("1:1", rx, 73.5f, kScaleSize, kTitle);
   p.Text("exp", rx + 16.f, 73.5f, kScaleSize, kScaleText);
-  p.Text("Lim", rx - 17.f, 150.5f, kScaleSize, kScaleText);
-  p.Text("1.9", rx + 17.f, 150.5f, kScaleSize, kScaleText);
+  p.Text("Lim", rx - 17.f, 149.f, kScaleSize, kScaleText);
+  p.Text("1.9", rx + 17.f, 149.f, kScaleSize, kScaleText);
   p.Text("4", 166.5f, 121.f, kScaleSize, kScaleText, EAlign::kRight);
   p.Text("2", 166.5f, 106.f, kScaleSize, kScaleText, EAlign::kRight);
   p.Text("1.5", 166.5f, 92.f, kScaleSize, kScaleText, EAlign::kRight);
@@ -277,11 +281,11 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   for (float kx : {288.5f, 381.f})
     Ticks(c, kx, ry, 21.f, 24.f, Even(11), {0.f, 0.5f, 1.f});
   p.Text("Threshold", 288.5f, 61.f, kTitleSize, kTitle);
-  p.TextAround("−", 288.5f - 17.f, 147.5f, kTitleSize, kScaleText);
-  p.TextAround("+", 288.5f + 17.f, 147.5f, kTitleSize, kScaleText);
+  p.TextAround("−", 288.5f - 17.f, 146.5f, kTitleSize, kScaleText);
+  p.TextAround("+", 288.5f + 17.f, 146.5f, kTitleSize, kScaleText);
   p.Text("Gain", 381.f, 61.f, kTitleSize, kTitle);
-  p.Text("0", 381.f - 17.f, 150.5f, kScaleSize, kScaleText);
-  p.Text("20", 381.f + 17.f, 150.5f, kScaleSize, kScaleText);
+  p.Text("0", 381.f - 17.f, 149.f, kScaleSize, kScaleText);
+  p.Text("20", 381.f + 17.f, 149.f, kScaleSize, kScaleText);
 
   // Release speed switch.
   p.Text("Status", 443.5f, 61.f, kTitleSize, kTitle);
