@@ -7,6 +7,12 @@
 #include "IPlugInstanceInfo.h"
 
 #if 0
+#elif defined(VST3_API)
+#include "IPlugVST3.h"
+namespace iplug
+{
+using Plugin = IPlugVST3;
+}
 #elif defined(VST2_API)
 #include "IPlugVST2.h"
 namespace iplug

@@ -4,12 +4,9 @@
 #include <new>
 
 #include "IPlugVST3State.h"
+#include "IPlugVST3View.h"
 #include "StringConvert.h"
 #include "steinberg/IHostApplication.h"
-
-#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
-#include "IPlugVST3View.h"
-#endif
 
 namespace iplug {
 
@@ -56,6 +53,15 @@ void IPlugVST3::SetLatency(int samples)
   IPlugProcessor::SetLatency(samples);
   if (Vst::IComponentHandler* handler = getComponentHandler())
     handler->restartComponent(Vst::kLatencyChanged);
+}
+
+bool IPlugVST3::EditorResizeFromUI(int viewWidth, int viewHeight, bool needsPlatformResize)
+{
+  if (!IPlugAPIBase::EditorResizeFromUI(viewWidth, viewHeight, needsPlatformResize))
+    return false;
+  if (mView && needsPlatformResize)
+    mView->ResizeFromEditor(viewWidth, viewHeight);
+  return true;
 }
 
 void IPlugVST3::BeginInformHostOfParamChange(int paramIdx)
@@ -313,12 +319,8 @@ tresult IPlugVST3::setParamNormalized(Vst::ParamID id, Vst::ParamValue value)
 
 Steinberg::IPlugView* IPlugVST3::createView(Steinberg::FIDString name)
 {
-#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
   if (name && std::strcmp(name, Vst::ViewType::kEditor) == 0 && HasUI())
     return new (std::nothrow) IPlugVST3View(*this);
-#else
-  (void)name;
-#endif
   return nullptr;
 }
 

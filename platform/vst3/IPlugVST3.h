@@ -13,6 +13,8 @@
 
 namespace iplug {
 
+class IPlugVST3View;
+
 class IPlugVST3 : public IPlugAPIBase,
                   public IPlugVST3ProcessorBase,
                   public IPlugVST3ControllerBase,
@@ -32,7 +34,12 @@ public:
   void InformHostOfParamChange(int paramIdx, double normalizedValue) override;
   void EndInformHostOfParamChange(int paramIdx) override;
 
+  // The editor asks for a new size: stored, then the host's frame is asked to follow.
+  bool EditorResizeFromUI(int viewWidth, int viewHeight, bool needsPlatformResize) override;
+
   Steinberg::Vst::ParameterContainer& GetParameterContainer() { return mParameters; }
+  // Main thread. The attached view (null when none); set by the view itself.
+  void SetView(IPlugVST3View* view) { mView = view; }
 
   // --- IPluginBase (main thread, once each) ---
   // Identifies the host, builds buses, parameters and the root unit, then resets every
@@ -70,7 +77,8 @@ public:
   Steinberg::tresult getEditorState(Steinberg::IBStream* state) override;
   Steinberg::Vst::ParamValue getParamNormalized(Steinberg::Vst::ParamID id) override;
   Steinberg::tresult setParamNormalized(Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) override;
-  // "editor" only; the view opens and closes the editor through the editor delegate.
+  // "editor" only, for a plug-in with an editor; a new view with one reference for the
+  // host. The view opens and closes the editor through the editor delegate.
   Steinberg::IPlugView* createView(Steinberg::FIDString name) override;
 
   // --- IUnitInfo (main thread) ---
@@ -84,6 +92,7 @@ private:
   // Publishes the buses' channel counts and the side-chain activation to the audio thread.
   void UpdateBusChannels();
 
+  IPlugVST3View* mView = nullptr;
   std::atomic<int> mMainInChans{0};
   std::atomic<int> mSideChainChans{0};
   std::atomic<int> mOutChans{0};
