@@ -196,6 +196,7 @@ const std::vector<Rect>& ControlRects()
     {94.5f, 65.f, 155.5f, 126.f},     {411.5f, 65.f, 475.5f, 129.f},    {169.f, 76.5f, 222.f, 142.5f},
     {262.f, 76.5f, 315.f, 142.5f},    {354.5f, 76.5f, 407.5f, 142.5f},  {437.f, 165.f, 479.f, 202.f},
     {248.f, 165.f, 290.f, 202.f},     {114.f, 165.f, 156.f, 202.f},     {347.f, 165.f, 389.f, 202.f},
+    {481.f, 197.f, 498.f, 214.f}, // the corner resize handle at scale 1
   };
   return rects;
 }
@@ -299,8 +300,8 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   for (float kx : {458.f, 269.f, 135.f, 368.f})
     Ticks(c, kx, sy, 15.5f, 17.5f, Even(11), {0.f, 0.5f, 1.f});
   p.Text("MIX", 458.f, 161.f, kTitleSize, kTitle);
-  p.Text("D", 433.f, 198.f, kScaleSize, kScaleText, EAlign::kRight);
-  p.Text("W", 483.f, 198.f, kScaleSize, kScaleText, EAlign::kLeft);
+  p.Text("D", 433.f, 196.f, kScaleSize, kScaleText, EAlign::kRight);
+  p.Text("W", 483.f, 196.f, kScaleSize, kScaleText, EAlign::kLeft);
   p.Text("DS", 269.f, 161.f, kTitleSize, kTitle);
   p.Text("0", 244.f, 198.f, kScaleSize, kScaleText, EAlign::kRight);
   p.Text("10", 294.f, 198.f, kScaleSize, kScaleText, EAlign::kLeft);

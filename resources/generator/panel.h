@@ -14,7 +14,8 @@ struct Rect
   float l, t, r, b; // points
 };
 
-// The rectangles of the controls that lie over the panel, in points.
+// The rectangles of the controls and the corner resize handle that lie over
+// the panel, in points.
 const std::vector<Rect>& ControlRects();
 
 // Draws the 996x428 background. Captions that would land on a control or
