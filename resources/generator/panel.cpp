@@ -276,7 +276,7 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   p.Text("1.9", rx + 17.f, 149.f, kScaleSize, kScaleText);
   p.Text("4", 166.5f, 121.f, kScaleSize, kScaleText, EAlign::kRight);
   p.Text("2", 166.5f, 106.f, kScaleSize, kScaleText, EAlign::kRight);
-  p.Text("1.5", 166.5f, 92.f, kScaleSize, kScaleText, EAlign::kRight);
+  p.Text("1.5", 166.5f, 96.5f, kScaleSize, kScaleText, EAlign::kRight);
 
   // Threshold and Gain.
   for (float kx : {288.5f, 381.f})

@@ -179,6 +179,8 @@ void DrawKnobAt(Canvas& c, float cx, float cy, float rSkirt, float rCap, float a
     const float t = std::clamp((y - (cy - rCap)) / (2.f * rCap), 0.f, 1.f);
     return Mix(Rgb(0x8a8f97, 0.9f), Rgb(0x0b0b0c, 0.9f), t);
   });
+  // Soft reflection of the light on the upper left of the cap.
+  Specular(c, cx - rCap * 0.3f, cy - rCap * 0.42f, rCap * 0.6f, 0.10f);
   // Pointer: a white line from near the centre to the edge of the cap.
   const float dx = std::sin(angle), dy = -std::cos(angle);
   const float r0 = rCap * 0.30f, r1 = rCap * 0.90f, w = 1.7f * scale;
