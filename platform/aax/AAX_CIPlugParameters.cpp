@@ -98,8 +98,10 @@ void AAX_CIPlugParameters::StaticRenderAudio(void* const instancesBegin[], const
   for (void* const* instance = instancesBegin; instance != instancesEnd; ++instance)
   {
     auto* renderInfo = static_cast<AAX_SIPlugRenderInfo*>(*instance);
-    if (renderInfo && renderInfo->mPrivateData)
-      renderInfo->mPrivateData->RenderAudio(renderInfo);
+    if (!renderInfo)
+      continue;
+    if (auto* plug = dynamic_cast<AAX_CIPlugParameters*>(renderInfo->mPrivateData))
+      plug->RenderAudio(renderInfo);
   }
 }
 } // namespace iplug

@@ -19,7 +19,8 @@ public:
   static AAX_Result StaticDescribe(AAX_IEffectDescriptor* descriptor, const AAX_SIPlugSetupInfo& setupInfo);
 
   // The algorithm callback: renders each context record of the run through
-  // its instance. Audio thread; allocates only through a grown block's reset.
+  // its instance; records without one of this framework's instances are
+  // skipped. Audio thread; allocates only through a grown block's reset.
   static void StaticRenderAudio(void* const instancesBegin[], const void* instancesEnd);
 
   // The effect-parameters creation procedure: makes the plug-in through

@@ -4,12 +4,8 @@
 // a pointer, so a member's field index is its position (AAX_FIELD_INDEX).
 
 #include "AAX.h"
+#include "AAX_IEffectParameters.h"
 #include "AAX_SIPlugSetupInfo.h"
-
-namespace iplug
-{
-class AAX_CIPlugParameters;
-}
 
 struct AAX_SIPlugRenderInfo
 {
@@ -23,5 +19,5 @@ struct AAX_SIPlugRenderInfo
   void* mTransportNode;      // the host's transport; this build reads nothing from it
   void* mAdditionalInputMIDINodes[kMaxAdditionalMIDINodes];
   float** mMeters;
-  iplug::AAX_CIPlugParameters* mPrivateData; // the instance that renders
+  AAX_IEffectParameters* mPrivateData; // the instance that renders, as its creation procedure made it
 };

@@ -101,6 +101,7 @@ public:
   }
   AAX_Result AddProcessProc(AAX_CProcessProc proc, AAX_IACFPropertyMap* properties) override
   {
+    mHost.SetProcessProc(proc);
     return Call("AddProcessProc", std::string(proc ? "proc" : "null") + (properties ? " properties" : " null"));
   }
 

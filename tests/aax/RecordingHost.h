@@ -42,6 +42,9 @@ public:
   AAX_Result Record(const std::string& operation, const std::string& args = "");
   bool NoDescriptor() const { return mNoDescriptor; }
   void SetProc(AAX_CProcPtrID id, AAX_CGenericProc proc) { mProcs[id] = proc; }
+  // The algorithm callback of the last component that registered one.
+  AAX_CProcessProc ProcessProc() const { return mProcessProc; }
+  void SetProcessProc(AAX_CProcessProc proc) { mProcessProc = proc; }
   int NewComponentNumber() { return ++mNumComponents; }
   template <class T>
   T* Own(std::unique_ptr<T> object)
@@ -57,6 +60,7 @@ private:
   std::map<AAX_CProcPtrID, AAX_CGenericProc> mProcs;
   std::vector<std::unique_ptr<void, void (*)(void*)>> mObjects;
   std::unique_ptr<AAX_IACFCollection> mCollection;
+  AAX_CProcessProc mProcessProc = nullptr;
   bool mNoDescriptor = false;
   int mNumComponents = 0;
 };

@@ -1,0 +1,275 @@
+// The built Ostrival-aax library, loaded with dlopen and driven only through
+// its exported entry points and the objects they hand out, as a host would.
+
+#include "AAX_Exports.h"
+#include "AAX_IEffectGUI.h"
+#include "AAX_SIPlugRenderInfo.h"
+#include "ExpectedDescription.h"
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace aax_test
+{
+namespace
+{
+constexpr AAX_CTypeID kChunkID = AAX_FourCC("zore");
+constexpr int kNumHostParams = 13;
+constexpr int kNumStoredParams = 14;
+
+class Controller final : public AAX_IController
+{
+public:
+  explicit Controller(AAX_EStemFormat stem) : mStem(stem) {}
+  AAX_Result GetSampleRate(double* rate) const override
+  {
+    *rate = 48000.0;
+    return AAX_SUCCESS;
+  }
+  AAX_Result GetInputStemFormat(AAX_EStemFormat* format) const override
+  {
+    *format = mStem;
+    return AAX_SUCCESS;
+  }
+  AAX_Result GetOutputStemFormat(AAX_EStemFormat* format) const override
+  {
+    *format = mStem;
+    return AAX_SUCCESS;
+  }
+  AAX_Result SetSignalLatency(int32_t samples) override
+  {
+    mLatencies.push_back(samples);
+    return AAX_SUCCESS;
+  }
+
+  AAX_EStemFormat mStem;
+  std::vector<int32_t> mLatencies;
+};
+
+// The module, registered once with a recording host for the whole suite.
+class AAXModule : public ::testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    sHandle = dlopen(OSTRIVAL_AAX_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(sHandle, nullptr) << dlerror();
+    sStartup = reinterpret_cast<ACFStartupProc>(dlsym(sHandle, "ACFStartup"));
+    sRegister = reinterpret_cast<ACFRegisterPluginProc>(dlsym(sHandle, "ACFRegisterPlugin"));
+    sShutdown = reinterpret_cast<ACFShutdownProc>(dlsym(sHandle, "ACFShutdown"));
+    ASSERT_NE(sStartup, nullptr);
+    ASSERT_NE(sRegister, nullptr);
+    ASSERT_NE(sShutdown, nullptr);
+    sServices = new RecordingHostServices;
+    sHost = new RecordingHost;
+    ASSERT_EQ(sStartup(sServices), AAX_SUCCESS);
+    AAX_IACFCollection* filled = nullptr;
+    sResult = sRegister(sHost->Collection(), &filled);
+    sFilled = filled;
+  }
+
+  static void TearDownTestSuite()
+  {
+    if (sShutdown)
+      sShutdown();
+    delete sHost;
+    delete sServices;
+    if (sHandle)
+      dlclose(sHandle);
+  }
+
+  static std::unique_ptr<AAX_IEffectParameters> CreateEffect()
+  {
+    auto create = reinterpret_cast<AAX_CreateEffectParametersProc>(sHost->Proc(AAX_eProcPtrID_Create_EffectParameters));
+    return std::unique_ptr<AAX_IEffectParameters>(create ? create() : nullptr);
+  }
+
+  static std::vector<uint8_t> SaveChunk(AAX_IEffectParameters& effect)
+  {
+    uint32_t size = 0;
+    EXPECT_EQ(effect.GetChunkSize(kChunkID, &size), AAX_SUCCESS);
+    std::vector<uint8_t> bytes(size);
+    AAX_SPlugInChunk chunk{0, size, bytes.data()};
+    EXPECT_EQ(effect.GetChunk(kChunkID, &chunk), AAX_SUCCESS);
+    return bytes;
+  }
+
+  static AAX_Result LoadChunk(AAX_IEffectParameters& effect, std::vector<uint8_t> bytes)
+  {
+    AAX_SPlugInChunk chunk{kChunkID, static_cast<uint32_t>(bytes.size()), bytes.data()};
+    return effect.SetChunk(kChunkID, &chunk);
+  }
+
+  static std::vector<double> Values(const AAX_IEffectParameters& effect)
+  {
+    std::vector<double> values(kNumHostParams);
+    for (int32_t i = 0; i < kNumHostParams; ++i)
+      EXPECT_EQ(effect.GetParameterNormalizedValue(i, &values[static_cast<size_t>(i)]), AAX_SUCCESS);
+    return values;
+  }
+
+  static inline void* sHandle = nullptr;
+  static inline ACFStartupProc sStartup = nullptr;
+  static inline ACFRegisterPluginProc sRegister = nullptr;
+  static inline ACFShutdownProc sShutdown = nullptr;
+  static inline RecordingHostServices* sServices = nullptr;
+  static inline RecordingHost* sHost = nullptr;
+  static inline AAX_Result sResult = -1;
+  static inline AAX_IACFCollection* sFilled = nullptr;
+};
+
+TEST_F(AAXModule, ExportsOnlyTheEntryPoints)
+{
+  EXPECT_EQ(dlsym(sHandle, "AAXDescribeEffects"), nullptr);
+  EXPECT_EQ(dlsym(sHandle, "_Z18AAXDescribeEffectsP15AAX_ICollection"), nullptr);
+  EXPECT_EQ(dlsym(sHandle, "_ZN5iplug8MakePlugERKNS_12InstanceInfoE"), nullptr);
+}
+
+TEST_F(AAXModule, RegistrationDescribesThePlugInCallByCall)
+{
+  EXPECT_EQ(sResult, AAX_SUCCESS);
+  EXPECT_EQ(sFilled, sHost->Collection());
+  EXPECT_EQ(sHost->Log(), ExpectedDescription());
+  EXPECT_TRUE(sServices->mNotes.empty());
+}
+
+TEST_F(AAXModule, InstanceShowsThirteenParametersAndReportsItsLatency)
+{
+  std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
+  ASSERT_NE(effect, nullptr);
+  Controller controller(AAX_eStemFormat_Stereo);
+  ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
+  EXPECT_EQ(controller.mLatencies, std::vector<int32_t>{140}) << "look-ahead 100 plus the resampler's 40";
+
+  int32_t count = 0;
+  ASSERT_EQ(effect->GetNumberOfParameters(&count), AAX_SUCCESS);
+  EXPECT_EQ(count, kNumHostParams);
+  const char* names[kNumHostParams] = {"LkAhead", "OutClip", "SideCh", "Process", "EGate", "Ratio", "Thresh",
+                                       "Gain",    "Speed",   "Mix",    "DeEss",   "SCHPF", "ClipThsh"};
+  for (int32_t i = 0; i < kNumHostParams; ++i)
+  {
+    char name[32];
+    ASSERT_EQ(effect->GetParameterName(i, name, sizeof(name)), AAX_SUCCESS);
+    EXPECT_STREQ(name, names[i]);
+  }
+  double value = 0.0;
+  EXPECT_EQ(effect->GetParameterNormalizedValue(kNumHostParams, &value), AAX_ERROR_STANDIN_INVALID_PARAMETER);
+
+  auto createGUI = reinterpret_cast<AAX_CreateEffectGUIProc>(sHost->Proc(AAX_eProcPtrID_Create_EffectGUI));
+  ASSERT_NE(createGUI, nullptr);
+  std::unique_ptr<AAX_IEffectGUI> gui(createGUI());
+  ASSERT_EQ(gui->Initialize(effect.get()), AAX_SUCCESS);
+  int32_t width = 0, height = 0;
+  EXPECT_EQ(gui->GetViewSize(&width, &height), AAX_SUCCESS);
+  EXPECT_EQ(width, 498);
+  EXPECT_EQ(height, 214);
+  gui.reset();
+  EXPECT_EQ(effect->Uninitialize(), AAX_SUCCESS);
+}
+
+TEST_F(AAXModule, ZoreChunkHoldsFourteenValuesAndRoundTrips)
+{
+  std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
+  Controller controller(AAX_eStemFormat_Stereo);
+  ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
+
+  const std::vector<uint8_t> defaults = SaveChunk(*effect);
+  ASSERT_EQ(defaults.size(), 8u * kNumStoredParams);
+  const double expected[kNumStoredParams] = {0, 0, 0, 1, 1, 1.0, -20, 0, 0, 100, 0, 70, double(-0.1f), 0};
+  for (size_t i = 0; i < kNumStoredParams; ++i)
+  {
+    double stored = 0.0;
+    std::memcpy(&stored, defaults.data() + 8 * i, 8);
+    EXPECT_EQ(stored, expected[i]) << "slot " << i;
+  }
+
+  for (int32_t i : {0, 5, 6, 9, 11})
+    ASSERT_EQ(effect->SetParameterNormalizedValue(i, 0.3), AAX_SUCCESS);
+  const std::vector<double> edited = Values(*effect);
+  const std::vector<uint8_t> saved = SaveChunk(*effect);
+
+  ASSERT_EQ(LoadChunk(*effect, defaults), AAX_SUCCESS);
+  bool equal = true;
+  AAX_SPlugInChunk probe{kChunkID, static_cast<uint32_t>(saved.size()), const_cast<uint8_t*>(saved.data())};
+  EXPECT_EQ(effect->CompareActiveChunk(&probe, &equal), AAX_SUCCESS);
+  EXPECT_FALSE(equal);
+
+  ASSERT_EQ(LoadChunk(*effect, saved), AAX_SUCCESS);
+  EXPECT_EQ(Values(*effect), edited);
+  EXPECT_EQ(effect->CompareActiveChunk(&probe, &equal), AAX_SUCCESS);
+  EXPECT_TRUE(equal);
+
+  // A chunk of 13 values, as a host that knew only the visible parameters
+  // might keep, and a chunk with trailing bytes.
+  EXPECT_EQ(LoadChunk(*effect, std::vector<uint8_t>(defaults.begin(), defaults.end() - 8)),
+            AAX_ERROR_STANDIN_INVALID_CHUNK);
+  EXPECT_EQ(Values(*effect), edited);
+  std::vector<uint8_t> longer = defaults;
+  longer.insert(longer.end(), 4, 0);
+  EXPECT_EQ(LoadChunk(*effect, longer), AAX_SUCCESS);
+  EXPECT_EQ(SaveChunk(*effect), defaults);
+}
+
+TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
+{
+  const AAX_CProcessProc render = sHost->ProcessProc();
+  ASSERT_NE(render, nullptr);
+  constexpr int kFrames = 512;
+  constexpr int kBlocks = 24;
+
+  auto level = [&](AAX_EStemFormat stem, bool withSideChain) {
+    std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
+    Controller controller(stem);
+    EXPECT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
+    EXPECT_EQ(effect->SetParameterNormalizedValue(2, 1.0), AAX_SUCCESS); // SideCh: ExtSC
+    EXPECT_EQ(effect->SetParameterNormalizedValue(5, 0.0), AAX_SUCCESS); // Ratio 0.1
+    EXPECT_EQ(effect->SetParameterNormalizedValue(6, 0.0), AAX_SUCCESS); // Thresh -40 dB
+
+    const int nMain = AAX_StemFormatChannelCount(stem);
+    std::vector<std::vector<float>> in(3, std::vector<float>(kFrames)), out(2, std::vector<float>(kFrames));
+    float* inputs[3] = {in[0].data(), in[1].data(), in[2].data()};
+    float* outputs[2] = {out[0].data(), out[1].data()};
+    int32_t frames = kFrames;
+    int32_t sideChain = withSideChain ? nMain : 0;
+    AAX_SIPlugRenderInfo info{};
+    info.mAudioInputs = inputs;
+    info.mAudioOutputs = outputs;
+    info.mNumSamples = &frames;
+    info.mSideChainP = &sideChain;
+    info.mPrivateData = effect.get();
+    void* instances[1] = {&info};
+
+    double sum = 0.0;
+    for (int b = 0; b < kBlocks; ++b)
+    {
+      for (int s = 0; s < kFrames; ++s)
+      {
+        const double phase = 2.0 * 3.14159265358979323846 * 1000.0 * (b * kFrames + s) / 48000.0;
+        for (int c = 0; c < nMain; ++c)
+          in[static_cast<size_t>(c)][static_cast<size_t>(s)] = static_cast<float>(0.005 * std::sin(phase));
+        in[static_cast<size_t>(nMain)][static_cast<size_t>(s)] = static_cast<float>(0.9 * std::sin(phase));
+      }
+      render(instances, instances + 1);
+      if (b == kBlocks - 1)
+        for (float v : out[0])
+          sum += double(v) * double(v);
+    }
+    return std::sqrt(sum / kFrames);
+  };
+
+  for (AAX_EStemFormat stem : {AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo})
+  {
+    const double alone = level(stem, false);
+    const double keyed = level(stem, true);
+    EXPECT_GT(alone, 1e-4) << "stem " << Hex(stem);
+    EXPECT_LT(keyed, alone * 0.25) << "stem " << Hex(stem) << ": the loud side-chain pulls the gain down";
+  }
+}
+} // namespace
+} // namespace aax_test
