@@ -22,8 +22,8 @@ const Colour kTitle = Rgb(0xdcdfe3);
 const Colour kScaleText = Rgb(0x9ea4ad);
 const Colour kAccent = Rgb(0xf0a23a);
 
-constexpr float kTitleSize = 8.f;
-constexpr float kScaleSize = 6.5f;
+constexpr float kTitleSize = 9.f;
+constexpr float kScaleSize = 7.5f;
 
 enum class EAlign
 {
@@ -275,8 +275,8 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   p.Text("Lim", rx - 17.f, 149.f, kScaleSize, kScaleText);
   p.Text("1.9", rx + 17.f, 149.f, kScaleSize, kScaleText);
   p.Text("4", 166.5f, 121.f, kScaleSize, kScaleText, EAlign::kRight);
-  p.Text("2", 166.5f, 106.f, kScaleSize, kScaleText, EAlign::kRight);
-  p.Text("1.5", 166.5f, 96.5f, kScaleSize, kScaleText, EAlign::kRight);
+  p.Text("2", 166.5f, 107.f, kScaleSize, kScaleText, EAlign::kRight);
+  p.Text("1.5", 166.5f, 95.5f, kScaleSize, kScaleText, EAlign::kRight);
 
   // Threshold and Gain.
   for (float kx : {288.5f, 381.f})
