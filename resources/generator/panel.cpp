@@ -211,8 +211,8 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   Logo(c, 22.f, 20.5f, 11.f);
   p.Text("Ostrival", 38.f, 28.f, 19.f, Rgb(0xf1f2f4), EAlign::kLeft);
   p.Text("VORSANDEL", 39.f, 8.5f, 5.f, kAccent, EAlign::kLeft, 1.2f);
-  p.Text("STEREO DYNAMICS PROCESSOR", 12.f, 43.5f, 5.5f, kScaleText, EAlign::kLeft, 0.7f);
-  p.Text("v2.3.7", 152.f, 43.5f, 6.f, kAccent, EAlign::kLeft);
+  p.Text("DYNAMICS PROCESSOR", 12.f, 43.5f, 5.5f, kScaleText, EAlign::kLeft, 0.7f);
+  p.Text("v2.3.7", 112.f, 43.5f, 6.f, kAccent, EAlign::kLeft);
 
   // LED captions over the meter row.
   const float ledCaption = 21.f;
