@@ -2,6 +2,10 @@
 
 #include "VST2Opcodes.h"
 
+#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
+#include "IGraphics.h"
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -426,8 +430,14 @@ void IPlugVST2::PumpIdle()
     return;
   // Whole milliseconds only; the remainder counts towards the next call.
   mLastIdle += milliseconds(elapsed);
+  const int elapsedMs = static_cast<int>(std::min<long long>(elapsed, INT_MAX));
   if (Timer* pTimer = GetTimer())
-    pTimer->Advance(static_cast<int>(std::min<long long>(elapsed, INT_MAX)));
+    pTimer->Advance(elapsedMs);
+#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
+  // The editor draws off screen at its own frame rate, on this thread.
+  if (igraphics::IGraphics* pGraphics = GetUI())
+    pGraphics->Pump(static_cast<double>(elapsedMs));
+#endif
 }
 
 void IPlugVST2::ResizeAccumulateBuffers(int blockSize)
