@@ -15,6 +15,9 @@ void Timer::Advance(int elapsedMs)
   if (!mRunning || elapsedMs <= 0)
     return;
   mElapsedMs += elapsedMs;
+  const long long limit = kMaxCatchUpMs + mIntervalMs - 1;
+  if (mElapsedMs > limit)
+    mElapsedMs = limit;
   while (mRunning && mElapsedMs >= mIntervalMs)
   {
     mElapsedMs -= mIntervalMs;

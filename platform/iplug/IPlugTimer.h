@@ -13,6 +13,7 @@ class Timer
 {
 public:
   using ITimerFunction = std::function<void(Timer&)>;
+  static constexpr int kMaxCatchUpMs = 1000;
 
   // Main thread; allocates. A running timer; intervalMs below 1 is taken as 1.
   Timer(ITimerFunction func, int intervalMs);
@@ -20,7 +21,9 @@ public:
   Timer& operator=(const Timer&) = delete;
 
   // Main thread; no allocation. Adds elapsedMs (negative counts as 0) and
-  // fires once per interval reached. Does nothing once stopped. The function
+  // fires once per interval reached. Like an OS timer after a stall, it does
+  // not replay more than kMaxCatchUpMs of missed ticks: a longer gap fires
+  // kMaxCatchUpMs / interval times. Does nothing once stopped. The function
   // may stop the timer; then no further firing happens in this call.
   void Advance(int elapsedMs);
 

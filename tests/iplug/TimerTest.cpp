@@ -38,3 +38,13 @@ TEST(Timer, StopEndsFiringAlsoFromInsideTheCallback)
   timer.Advance(200);
   EXPECT_EQ(fired, 2);
 }
+
+TEST(Timer, ALongStallReplaysAtMostOneSecondOfTicks)
+{
+  int fired = 0;
+  Timer timer([&](Timer&) { ++fired; }, 20);
+  timer.Advance(0x7FFFFFFF);
+  EXPECT_EQ(fired, Timer::kMaxCatchUpMs / 20);
+  timer.Advance(20);
+  EXPECT_EQ(fired, Timer::kMaxCatchUpMs / 20 + 1);
+}
