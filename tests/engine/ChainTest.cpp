@@ -1,0 +1,368 @@
+// Behaviours of the chain that can be stated without the reference: the
+// delay and mix paths, side-chain routing, lane floors, the clipper and its
+// indicator, block edge cases and the floating-point modes.
+
+#include "EngineRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <xmmintrin.h>
+
+namespace enginetest
+{
+namespace
+{
+constexpr int kExtraLatency = 40; // the clipper's resampler
+
+Settings Compressing()
+{
+  Settings s;
+  s.ratio = 0.3;
+  s.threshDb = -30.0;
+  s.eGate = 0;
+  s.lookAhead = true;
+  s.outClip = true;
+  s.gainDb = 6.0;
+  return s;
+}
+
+Buffers Noise(int n, double level = 0.8)
+{
+  Buffers b(n);
+  Fill(b.in[0], Wave::kNoise, level, 11);
+  Fill(b.in[1], Wave::kNoise, level, 12);
+  Fill(b.in[2], Wave::kNoise, level, 13);
+  Fill(b.in[3], Wave::kNoise, level, 14);
+  return b;
+}
+
+TEST(Chain, ProcessOutGivesTheInputLateByTheReportedLatency)
+{
+  for (double fs : {48000.0, 96000.0})
+  {
+    SCOPED_TRACE(fs);
+    Settings s = Compressing();
+    s.processOn = false;
+    auto plug = MakeReady(s, fs, Layout{});
+    Buffers b = Noise(1500);
+    Process(*plug, b, {256});
+
+    const int delay = plug->mLookAheadLen + kExtraLatency;
+    ASSERT_EQ(delay, plug->GetLatency());
+    for (int c = 0; c < 2; ++c)
+      for (int i = 0; i < b.Frames(); ++i)
+      {
+        const double expected = i < delay ? 0.0 : double(float(b.in[size_t(c)][size_t(i - delay)]));
+        ASSERT_EQ(Bits(b.out[size_t(c)][size_t(i)]), Bits(expected)) << "channel " << c << " sample " << i;
+      }
+    // The rest of the chain still runs, meters included.
+    EXPECT_TRUE(plug->mMeterReady);
+    EXPECT_LT(plug->mBlockMinGain, 1.0f);
+  }
+}
+
+TEST(Chain, MixZeroEqualsProcessOut)
+{
+  Settings s = Compressing();
+  s.mix = 0.0;
+  Settings out = Compressing();
+  out.processOn = false;
+  auto a = MakeReady(s, 44100.0, Layout{});
+  auto b = MakeReady(out, 44100.0, Layout{});
+  Buffers x = Noise(1200), y = Noise(1200);
+  Process(*a, x);
+  Process(*b, y);
+  for (int c = 0; c < 2; ++c)
+    for (size_t i = 0; i < x.out[0].size(); ++i)
+      ASSERT_EQ(Bits(x.out[size_t(c)][i]), Bits(y.out[size_t(c)][i])) << "sample " << i;
+}
+
+TEST(Chain, UnitySettingsGiveTheDCBlockedInputLate)
+{
+  const double fs = 48000.0;
+  auto plug = MakeReady(Settings{}, fs, Layout{}); // Ratio 1, gate out, 0 dB, mix 100, clipper off
+  Buffers b(1500);
+  for (int c = 0; c < 2; ++c)
+  {
+    Fill(b.in[size_t(c)], Wave::kSine, 0.5, 0, 0.003 * (c + 1));
+    for (double& v : b.in[size_t(c)])
+      v += 0.25; // an offset for the blocker to remove
+  }
+  Process(*plug, b);
+
+  const int delay = plug->mLookAheadLen + kExtraLatency;
+  for (int c = 0; c < 2; ++c)
+  {
+    HPLPFilter blocker;
+    blocker.ResetFilter(float(fs), 1.0f);
+    std::vector<float> hp;
+    for (double v : b.in[size_t(c)])
+      hp.push_back(blocker.Process(float(v), true));
+    for (int i = 0; i < b.Frames(); ++i)
+    {
+      const double expected = i < delay ? 0.0 : double(hp[size_t(i - delay)]);
+      ASSERT_EQ(b.out[size_t(c)][size_t(i)], expected) << "channel " << c << " sample " << i;
+    }
+  }
+  EXPECT_EQ(plug->mBlockMinGain, 1.0f);
+  EXPECT_EQ(plug->mGateGain, 1.0f);
+}
+
+TEST(Chain, ExternalSideChainWithoutAConnectionReadsTheMainInput)
+{
+  for (const Layout& layout : {Layout{true, false, false}, Layout{false, false, false}})
+  {
+    SCOPED_TRACE(layout.stereoOut ? "stereo" : "mono");
+    Settings s = Compressing();
+    auto internal = MakeReady(s, 48000.0, layout);
+    s.extSideChain = true;
+    auto external = MakeReady(s, 48000.0, layout);
+    Buffers x = Noise(1000), y = Noise(1000);
+    Fill(y.in[2], Wave::kSine, 0.9, 0, 0.1); // unconnected: must not be read
+    Fill(y.in[3], Wave::kSine, 0.9, 0, 0.2);
+    Process(*internal, x);
+    Process(*external, y);
+    for (int c = 0; c < (layout.stereoOut ? 2 : 1); ++c)
+      for (size_t i = 0; i < x.out[0].size(); ++i)
+        ASSERT_EQ(Bits(x.out[size_t(c)][i]), Bits(y.out[size_t(c)][i])) << "sample " << i;
+  }
+}
+
+TEST(Chain, CompressorLaneFloorSwitchesBelowRatioHalf)
+{
+  // In silence (look-ahead on, so the detector sees it) the lanes decay to
+  // their floor: 0.70710677 below Ratio 0.5, 1e-12 from 0.5 up.
+  struct Case
+  {
+    double ratio;
+    float floor;
+  };
+  for (const Case& c : {Case{0.49, 0.70710677f}, Case{0.5, 1e-12f}})
+  {
+    SCOPED_TRACE(c.ratio);
+    Settings s;
+    s.lookAhead = true;
+    s.ratio = c.ratio;
+    auto plug = MakeReady(s, 48000.0, Layout{});
+    Buffers silence(40000);
+    Process(*plug, silence);
+    EXPECT_EQ(plug->mCompEnv[0], c.floor);
+    for (float lane : plug->mCompEnv)
+      EXPECT_GE(lane, c.floor);
+    EXPECT_EQ(plug->mGateEnv[0], 1e-12f); // the gate bank has only the small floor
+    EXPECT_EQ(plug->mCompGain, 1.0f);
+  }
+}
+
+TEST(Chain, SpeedChangesOnlyWhichLanePairsWithTheFastest)
+{
+  Settings s = Compressing();
+  auto plug = MakeReady(s, 48000.0, Layout{});
+  Buffers b = Noise(600);
+  Process(*plug, b);
+  float lanes[4];
+  std::copy(std::begin(plug->mCompEnv), std::end(plug->mCompEnv), lanes);
+  SetParam(*plug, kSpeed, 2);
+  EXPECT_TRUE(std::equal(std::begin(lanes), std::end(lanes), std::begin(plug->mCompEnv)));
+  Buffers one(1);
+  Process(*plug, one);
+  const float sum = plug->mCompEnv[0] * plug->mCompEnv[0] + plug->mCompEnv[3] * plug->mCompEnv[3];
+  EXPECT_EQ(plug->mCompGain, std::min(1.0f, powf(1.0f / sum, plug->mCompExp)));
+}
+
+// Finds a host sample that reaches the clipper at exactly `target` after the
+// look-ahead delay and the DC blocker of a plug-in at unity gain.
+bool FindClipperInput(const Ostrival& plug, float target, double& sample)
+{
+  HPLPFilter blocker;
+  blocker.ResetFilter(plug.mSampleRate, 1.0f);
+  // The blocker's first step passes x (1 - mInCoef).
+  const float guess = target / (plug.mInvClipLin * (1.0f - blocker.mInCoef));
+  float up = guess;
+  float down = guess;
+  for (int i = 0; i < 64; ++i)
+  {
+    for (float candidate : {up, down})
+    {
+      blocker.ResetFilter(plug.mSampleRate, 1.0f);
+      if (blocker.Process(candidate, true) * plug.mInvClipLin == target)
+      {
+        sample = double(candidate);
+        return true;
+      }
+    }
+    up = std::nextafter(up, 2.0f);
+    down = std::nextafter(down, 0.0f);
+  }
+  return false;
+}
+
+TEST(Chain, ClipIndicatorTriggersStrictlyAbove0783)
+{
+  const float threshold = 0.783f;
+  const float above = std::nextafter(threshold, 1.0f);
+  for (const Layout& layout : {Layout{true, false, false}, Layout{false, false, false}})
+  {
+    SCOPED_TRACE(layout.stereoOut ? "stereo" : "mono");
+    // Not every clip level reaches both floats exactly; try a few.
+    bool tested = false;
+    for (double clipDb : {double(-0.1f), -0.3, -1.0, -2.0, -4.5})
+    {
+      Settings s;
+      s.outClip = true;
+      s.clipDb = clipDb;
+      auto probe = MakeReady(s, 48000.0, layout);
+      double atThreshold = 0.0;
+      double overThreshold = 0.0;
+      if (!FindClipperInput(*probe, threshold, atThreshold) || !FindClipperInput(*probe, above, overThreshold))
+        continue;
+      tested = true;
+
+      struct Case
+      {
+        double sample;
+        bool detected;
+      };
+      for (const Case& c : {Case{atThreshold, false}, Case{overThreshold, true}, Case{-atThreshold, false},
+                            Case{-overThreshold, true}})
+      {
+        SCOPED_TRACE(c.sample);
+        auto plug = MakeReady(s, 48000.0, layout);
+        Buffers b(300);
+        b.in[0][50] = c.sample;
+        b.in[1][50] = layout.stereoOut ? 0.0 : c.sample;
+        Process(*plug, b);
+        EXPECT_EQ(plug->mClipDetected, c.detected);
+      }
+
+      // The right channel alone trips it in stereo.
+      if (layout.stereoOut)
+      {
+        auto plug = MakeReady(s, 48000.0, layout);
+        Buffers b(300);
+        b.in[1][50] = overThreshold;
+        Process(*plug, b);
+        EXPECT_TRUE(plug->mClipDetected);
+      }
+
+      // With the clipper off nothing is detected, however loud.
+      s.outClip = false;
+      auto off = MakeReady(s, 48000.0, layout);
+      Buffers loud = Noise(500, 20.0);
+      Process(*off, loud);
+      EXPECT_FALSE(off->mClipDetected);
+      break;
+    }
+    EXPECT_TRUE(tested);
+  }
+}
+
+TEST(Chain, ClipperHoldsTenTimesTheClipLevelAtTheClipLevel)
+{
+  for (const Layout& layout : {Layout{true, false, false}, Layout{false, false, false}})
+  {
+    SCOPED_TRACE(layout.stereoOut ? "stereo" : "mono");
+    Settings s;
+    s.outClip = true;
+    s.clipDb = -6.0;
+    auto plug = MakeReady(s, 48000.0, layout);
+    const double level = 10.0 * double(plug->mClipLin);
+
+    // A 100 Hz square wave: steady stretches at ten times the clip level.
+    const int half = 240;
+    Buffers b(512 * 12);
+    for (int i = 0; i < b.Frames(); ++i)
+      b.in[0][size_t(i)] = b.in[1][size_t(i)] = ((i / half) % 2 == 0) ? level : -level;
+
+    const int delay = plug->mLookAheadLen + kExtraLatency;
+    for (int block = 0; block < 12; ++block)
+    {
+      double* in[4] = {b.in[0].data() + block * 512, b.in[1].data() + block * 512, b.in[2].data(), b.in[3].data()};
+      double* out[2] = {b.out[0].data() + block * 512, b.out[1].data() + block * 512};
+      plug->ProcessBlock(in, out, 512);
+      EXPECT_TRUE(block == 0 || plug->mClipDetected) << "block " << block;
+    }
+
+    int checked = 0;
+    for (int i = delay + 2 * half; i < b.Frames(); ++i)
+    {
+      const int m = i - delay;
+      const int fromEdge = std::min(m % half, half - m % half);
+      if (fromEdge <= 45)
+        continue; // the resampler's ringing around a transition
+      ++checked;
+      ASSERT_NEAR(std::fabs(b.out[0][size_t(i)]), double(plug->mClipLin), 1e-6) << "sample " << i;
+    }
+    EXPECT_GT(checked, 2000);
+  }
+}
+
+TEST(Chain, EmptyBlockOnlyResetsTheBlockMeters)
+{
+  Settings s = Compressing();
+  s.clipDb = -10.0;
+  auto plug = MakeReady(s, 48000.0, Layout{});
+  Buffers loud = Noise(600, 2.0);
+  Process(*plug, loud);
+  ASSERT_TRUE(plug->mClipDetected);
+  ASSERT_LT(plug->mBlockMinGain, 1.0f);
+  ASSERT_TRUE(plug->mMeterReady);
+  const int ring = plug->mRingIdx;
+
+  for (int frames : {0, -1, -512})
+  {
+    SCOPED_TRACE(frames);
+    plug->mClipDetected = true;
+    plug->mBlockMinGain = 0.5f;
+    Buffers untouched(4);
+    untouched.out[0].assign(4, 7.0);
+    double* in[4] = {untouched.in[0].data(), untouched.in[1].data(), untouched.in[2].data(), untouched.in[3].data()};
+    double* out[2] = {untouched.out[0].data(), untouched.out[1].data()};
+    plug->ProcessBlock(in, out, frames);
+    EXPECT_EQ(plug->mBlockMinGain, 1.0f);
+    EXPECT_FALSE(plug->mClipDetected);
+    EXPECT_TRUE(plug->mMeterReady);
+    EXPECT_EQ(plug->mRingIdx, ring);
+    EXPECT_EQ(untouched.out[0][0], 7.0);
+  }
+}
+
+TEST(Chain, FlushToZeroAndDenormalsAreZeroAreOffAfterTheBlock)
+{
+  const unsigned int saved = _mm_getcsr();
+  auto plug = MakeReady(Compressing(), 48000.0, Layout{});
+  for (unsigned int before : {saved & ~0x8040u, saved | 0x8040u, saved | 0x8000u})
+  {
+    for (int frames : {64, 0})
+    {
+      Buffers b = Noise(64);
+      _mm_setcsr(before);
+      double* in[4] = {b.in[0].data(), b.in[1].data(), b.in[2].data(), b.in[3].data()};
+      double* out[2] = {b.out[0].data(), b.out[1].data()};
+      plug->ProcessBlock(in, out, frames);
+      const unsigned int after = _mm_getcsr();
+      _mm_setcsr(saved);
+      EXPECT_EQ(after & 0x8040u, 0u) << std::hex << "mxcsr before " << before;
+      EXPECT_EQ(after & ~0x8040u & ~0x3Fu, before & ~0x8040u & ~0x3Fu) << "other modes untouched";
+    }
+  }
+}
+
+TEST(Chain, FasttanhIsTheRationalApproximation)
+{
+  ProbeOstrival plug;
+  struct Case
+  {
+    float x;
+    double expected;
+  };
+  // x (x^6 + 378 x^4 + 17325 x^2 + 135135) / (28 x^6 + 3150 x^4 + 62370 x^2 + 135135)
+  for (const Case& c : {Case{0.0f, 0.0}, Case{0.5f, 0.46211715726}, Case{1.0f, 0.76159420},
+                        Case{-1.0f, -0.76159420}, Case{3.0f, 0.99505573}})
+    EXPECT_NEAR(plug.fasttanh(c.x), c.expected, 2e-6) << c.x;
+  // Beyond the fit it is not bounded by 1: it grows like x / 28.
+  EXPECT_GT(plug.fasttanh(100.0f), 3.0f);
+}
+} // namespace
+} // namespace enginetest
