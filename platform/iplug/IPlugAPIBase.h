@@ -27,15 +27,16 @@ public:
   // only after the base has been torn down.
   Timer* GetTimer() { return mTimer.get(); }
 
-  // Main thread. An edit of the parameter from the editor: sets its
-  // normalised value, calls OnParamChange(idx, kUI) and tells the host
-  // (InformHostOfParamChange). Ignored for an index outside the list.
+  // Main thread; allocates only if the hooks do. An edit of the parameter
+  // from the editor: sets its normalised value, calls OnParamChange(idx, kUI)
+  // and tells the host (InformHostOfParamChange). Ignored for an index
+  // outside the list.
   void SetParameterValue(int paramIdx, double normalizedValue);
 
-  // Main thread. Tells the host the current value of every parameter.
+  // Main thread; may allocate. Tells the host the current value of every parameter.
   virtual void DirtyParametersFromUI();
 
-  // --- telling the host (main thread); formats override, defaults do nothing ---
+  // --- telling the host (main thread; may allocate); formats override, defaults do nothing ---
   virtual void BeginInformHostOfParamChange(int paramIdx) { (void)paramIdx; }
   virtual void InformHostOfParamChange(int paramIdx, double normalizedValue)
   {
@@ -45,12 +46,12 @@ public:
   virtual void EndInformHostOfParamChange(int paramIdx) { (void)paramIdx; }
   virtual void InformHostOfPresetChange() {}
 
-  // --- the host, as the format identified it (main thread) ---
+  // --- the host, as the format identified it (main thread; SetHost allocates) ---
   void SetHost(const char* name, int version);
   const char* GetHostName() const { return mHostName.c_str(); }
   int GetHostVersion() const { return mHostVersion; }
 
-  // --- editor to host routing (main thread) ---
+  // --- editor to host routing (main thread; may allocate) ---
   void BeginInformHostOfParamChangeFromUI(int paramIdx) override;
   void EndInformHostOfParamChangeFromUI(int paramIdx) override;
   // SetParameterValue, then the delegate's own reaction (OnParamChangeUI).
@@ -59,7 +60,7 @@ public:
 protected:
   // Main thread; allocates. Creates the idle timer with IDLE_TIMER_RATE ms.
   void CreateTimer();
-  // Main thread. Each tick of the idle timer: calls OnIdle.
+  // Main thread; allocates only if OnIdle does. Each tick of the idle timer: calls OnIdle.
   void OnTimer(Timer& timer);
 
 private:

@@ -42,25 +42,25 @@ public:
     (void)paramIdx;
     (void)source;
   }
-  // Main thread. For every index in order: OnParamChange(i, source, -1),
-  // then OnParamChangeUI(i, source).
+  // Main thread; allocates only if the hooks do. For every index in order:
+  // OnParamChange(i, source, -1), then OnParamChangeUI(i, source).
   virtual void OnParamReset(EParamSource source);
-  // Main thread. After stored values were applied: for every index in order,
-  // SendParameterValueFromDelegate with the normalised value.
+  // Main thread; may allocate. After stored values were applied: for every
+  // index in order, SendParameterValueFromDelegate with the normalised value.
   virtual void OnRestoreState();
-  // Main thread. Right after the editor was built: for every index in order,
-  // SendParameterValueFromDelegate with the normalised value.
+  // Main thread; may allocate. Right after the editor was built: for every
+  // index in order, SendParameterValueFromDelegate with the normalised value.
   virtual void OnUIOpen();
-  // Main thread. The editor is about to go. Empty by default.
+  // Main thread; may allocate. The editor is about to go. Empty by default.
   virtual void OnUIClose() {}
 
-  // --- plug-in to editor (main thread) ---
+  // --- plug-in to editor (main thread; may allocate) ---
   // Shows a value on the controls bound to the parameter (the editor toolkit
   // overrides this and then calls it), then OnParamChangeUI(idx, kDelegate).
   // An index outside the list is ignored.
   virtual void SendParameterValueFromDelegate(int paramIdx, double value, bool normalized);
 
-  // --- editor to plug-in (main thread), called by controls ---
+  // --- editor to plug-in (main thread; may allocate), called by controls ---
   // A gesture on the parameter starts or ends; the plug-in base tells the host.
   virtual void BeginInformHostOfParamChangeFromUI(int paramIdx) { (void)paramIdx; }
   virtual void EndInformHostOfParamChangeFromUI(int paramIdx) { (void)paramIdx; }
@@ -72,7 +72,7 @@ public:
   // also tell the host. Returns true when the size was taken.
   virtual bool EditorResizeFromUI(int viewWidth, int viewHeight, bool needsPlatformResize);
 
-  // --- window (main thread), implemented by the editor toolkit ---
+  // --- window (main thread; allocates), implemented by the editor toolkit ---
   // Builds the editor into the parent window; returns the view or null.
   virtual void* OpenWindow(void* pParent)
   {

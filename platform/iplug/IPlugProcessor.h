@@ -46,13 +46,15 @@ public:
   double GetSampleRate() const { return mSampleRate; }
   int GetBlockSize() const { return mBlockSize; }
   int GetLatency() const { return mLatency.load(); }
-  // Stores the latency; formats override to tell the host, then call this.
+  // The thread of OnReset/OnActivate (main, AAX also audio); no allocation
+  // here. Stores the latency; formats override to tell the host, then call this.
   virtual void SetLatency(int latency) { mLatency.store(latency); }
   bool GetBypassed() const { return mBypassed.load(); }
   void SetBypassed(bool bypassed) { mBypassed.store(bypassed); }
 
-  // --- set by the format wrapper (main thread) ---
-  // Ignored unless rate > 0 and finite.
+  // --- set by the format wrapper (main thread; AAX may grow the block size
+  // on the audio thread) ---
+  // No allocation. Ignored unless rate > 0 and finite.
   void SetSampleRate(double sampleRate);
   // Allocates the scratch buffers; ignored unless blockSize > 0.
   void SetBlockSize(int blockSize);
