@@ -50,6 +50,9 @@ VstInt32 DecimalVersion(int version)
   return major * 1000 + minor * 100 + patch * 10;
 }
 
+// The largest block the buffers are sized for.
+constexpr VstIntPtr kMaxBlockSize = 1 << 20;
+
 VstInt16 ClampToInt16(int value)
 {
   return static_cast<VstInt16>(std::clamp(value, 0, 32767));
@@ -173,13 +176,21 @@ VstIntPtr IPlugVST2::VSTDispatcher(AEffect* pEffect, VstInt32 opCode, VstInt32 i
   IPlugVST2* pPlug = GetPlug(pEffect);
   if (!pPlug)
     return 0;
-  if (opCode == effClose)
+  // Nothing may unwind into the host: a request that fails is answered with 0.
+  try
   {
-    pPlug->CloseWindow();
-    delete pPlug;
+    if (opCode == effClose)
+    {
+      pPlug->CloseWindow();
+      delete pPlug;
+      return 0;
+    }
+    return pPlug->Dispatch(opCode, idx, value, ptr, opt);
+  }
+  catch (...)
+  {
     return 0;
   }
-  return pPlug->Dispatch(opCode, idx, value, ptr, opt);
 }
 
 void IPlugVST2::VSTProcess(AEffect* pEffect, float** inputs, float** outputs, VstInt32 nFrames)
@@ -303,12 +314,28 @@ VstIntPtr IPlugVST2::Dispatch(VstInt32 opCode, VstInt32 idx, VstIntPtr value, vo
       OnReset();
       return 0;
     case effSetBlockSize:
-      if (value <= 0 || value > INT_MAX)
+    {
+      if (value <= 0)
         return 0;
-      SetBlockSize(static_cast<int>(value));
-      ResizeAccumulateBuffers(GetBlockSize());
+      // Longer host blocks are processed in pieces, so the buffers need not
+      // follow an absurd size into gigabytes.
+      const int blockSize = static_cast<int>(std::min<VstIntPtr>(value, kMaxBlockSize));
+      const int previous = GetBlockSize();
+      try
+      {
+        SetBlockSize(blockSize);
+        ResizeAccumulateBuffers(blockSize);
+      }
+      catch (...)
+      {
+        // Keep the buffers and the stored size consistent.
+        SetBlockSize(previous);
+        ResizeAccumulateBuffers(previous);
+        return 0;
+      }
       OnReset();
       return 0;
+    }
     case effMainsChanged:
       if (value)
         OnActivate(true);

@@ -111,7 +111,7 @@ TEST_F(VST2Test, BadSampleRatesAndBlockSizesAreNotTaken)
     plug->SetSampleRate(rate);
     EXPECT_EQ(plug->Effect()->initialDelay, 0) << rate;
   }
-  for (VstIntPtr size : {VstIntPtr(0), VstIntPtr(-64), VstIntPtr(1) << 40})
+  for (VstIntPtr size : {VstIntPtr(0), VstIntPtr(-64), -(VstIntPtr(1) << 40)})
     plug->Dispatch(effSetBlockSize, 0, size);
   EXPECT_EQ(mHost.CountCalls(audioMasterIOChanged), 0) << "no reset ran, so no latency was reported";
 
@@ -120,6 +120,30 @@ TEST_F(VST2Test, BadSampleRatesAndBlockSizesAreNotTaken)
   plug->Process(in, out);
   for (double sample : out[0])
     ASSERT_TRUE(std::isfinite(sample));
+}
+
+TEST_F(VST2Test, AnAbsurdBlockSizeStillProcesses)
+{
+  auto plug = Create();
+  plug->Open();
+  plug->SetSampleRate(44100.f);
+  plug->Dispatch(effSetBlockSize, 0, VstIntPtr(1) << 40);
+  plug->Resume();
+  plug->SetParameter(3, 0.0f); // Process "Out": the delayed input comes out
+  std::vector<std::vector<float>> in = MakeInputs<float>(3000, 0.5, 0.0), out;
+  plug->Process(in, out);
+  EXPECT_EQ(out[0][2999], in[0][2999 - 140]);
+}
+
+TEST_F(VST2Test, NonFiniteParameterValuesAreIgnored)
+{
+  auto plug = CreateStarted();
+  for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity()})
+  {
+    plug->SetParameter(6, bad);
+    EXPECT_EQ(plug->GetParameter(6), 0.5f) << bad;
+  }
 }
 
 TEST_F(VST2Test, OddCallOrdersAreSurvived)
