@@ -213,6 +213,29 @@ TEST(VST2Wrapper, SetLatencyWritesTheInitialDelayBeforeTellingTheHost)
   EXPECT_EQ(sHostOpcodes, (std::vector<VstInt32>{audioMasterIOChanged}));
 }
 
+TEST(VST2Wrapper, EditorResizesReachTheRectangleAndTheHost)
+{
+  iplug::Config config = ProbeConfig();
+  config.plugHasUI = true;
+  config.plugWidth = 498;
+  config.plugHeight = 214;
+  Probe probe(config);
+  sHostOpcodes.clear();
+  EXPECT_TRUE(probe.EditorResizeFromUI(747, 321, true));
+  EXPECT_EQ(sHostOpcodes, (std::vector<VstInt32>{audioMasterSizeWindow}));
+  ERect* rect = nullptr;
+  ASSERT_EQ(Dispatch(probe, effEditGetRect, 0, 0, &rect), 1);
+  EXPECT_EQ(rect->bottom, 321);
+  EXPECT_EQ(rect->right, 747);
+
+  sHostOpcodes.clear();
+  EXPECT_TRUE(probe.EditorResizeFromUI(498, 214, false));
+  EXPECT_TRUE(sHostOpcodes.empty()) << "the host resized the window itself";
+  EXPECT_FALSE(probe.EditorResizeFromUI(0, 214, true));
+  Dispatch(probe, effEditGetRect, 0, 0, &rect);
+  EXPECT_EQ(rect->right, 498);
+}
+
 TEST(VST2Wrapper, TheBlockPathAllocatesNothing)
 {
   Probe probe;
