@@ -4,6 +4,8 @@
 // framework base (so edits travel the real route to the parameters), tiny
 // film strips written as PNG files, and graphics objects of both styles.
 
+#include "ICornerResizerControl.h"
+#include "IControls.h"
 #include "IGEditorDelegate.h"
 #include "IGraphics.h"
 #include "IGraphicsMac.h"
