@@ -32,10 +32,13 @@ int IPlugVST3State::ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, in
   int total = 0;
   while (total < maxBytes)
   {
+    // Never ask for more than the state still needs: a stream that reports a short read
+    // as an error then fails only when the state really is short.
+    const int32 wanted = std::min<int32>(kPieceSize, maxBytes - total);
     int32 numRead = 0;
-    const tresult result = state->read(piece, kPieceSize, &numRead);
+    const tresult result = state->read(piece, wanted, &numRead);
     // A host that reports more than it was asked for is held to the request.
-    numRead = std::clamp<int32>(numRead, 0, kPieceSize);
+    numRead = std::clamp<int32>(numRead, 0, wanted);
     if (numRead == 0)
       break;
     if (result != Steinberg::kResultOk && !tolerateReadErrors)

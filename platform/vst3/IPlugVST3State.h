@@ -20,7 +20,8 @@ struct IPlugVST3State
   static Steinberg::tresult SetState(IPlugVST3& plug, Steinberg::IBStream* state);
 
   // Main thread; allocates. Appends at most maxBytes from the stream in pieces of up to
-  // 128 bytes, until a read delivers nothing or reports an error; a host identified as
+  // 128 bytes (never asking past maxBytes), until a read delivers nothing or reports an
+  // error, whose bytes are then dropped; a host identified as
   // WaveLab (whose streams report errors on reads that did deliver) keeps those bytes and
   // goes on. Returns the number of bytes appended.
   static int ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors);

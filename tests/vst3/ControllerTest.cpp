@@ -1,0 +1,270 @@
+// The edit controller: the parameters a host lists, text conversions, the program list,
+// preset recall through the "Preset" parameter, and the editor view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "TestHost.h"
+
+namespace vst3test {
+namespace {
+
+std::u16string Text(const char16_t* text)
+{
+  return std::u16string(text);
+}
+
+TEST(VST3Controller, ListsFourteenPluginParametersThenBypassAndPreset)
+{
+  Instance plug;
+  ASSERT_EQ(plug.controller->getParameterCount(), 16);
+  struct Case
+  {
+    int32 index;
+    ParamID id;
+    const char16_t* title;
+    const char16_t* units;
+    int32 stepCount;
+    double defaultValue;
+    int32 flags;
+  };
+  const int32 kAuto = ParameterInfo::kCanAutomate;
+  const int32 kList = ParameterInfo::kIsList;
+  const Case cases[] = {
+    {0, 0, u"LkAhead", u"", 1, 0.0, kAuto | kList},
+    {3, 3, u"Process", u"", 1, 1.0, kAuto | kList},
+    {4, 4, u"EGate", u"", 2, 0.5, kAuto | kList},
+    {5, 5, u"Ratio", u"", 0, Norm(1.0, 0.1, 1.9), kAuto},
+    {6, 6, u"Thresh", u"dB", 0, 0.5, kAuto},
+    {9, 9, u"Mix", u"%", 0, 1.0, kAuto},
+    {11, 11, u"SCHPF", u"Hz", 0, std::log(70.0 / 20.0) / std::log(10.0), kAuto},
+    {12, 12, u"ClipThsh", u"dB", 0, Norm(static_cast<double>(-0.1f), -10, -0.1), kAuto},
+    {13, 13, u"", u"", 1, 0.0, kAuto},
+    {14, 65536, u"Bypass", u"", 1, 0.0, 0x10009},
+    {15, 65537, u"Preset", u"", 9, 0.0, 0x8000}};
+  for (const Case& c : cases)
+  {
+    ParameterInfo info{};
+    ASSERT_EQ(plug.controller->getParameterInfo(c.index, info), kResultOk) << c.index;
+    EXPECT_EQ(info.id, c.id);
+    EXPECT_EQ(Text(info.title), c.title);
+    EXPECT_EQ(Text(info.units), c.units);
+    EXPECT_EQ(info.stepCount, c.stepCount) << c.index;
+    EXPECT_NEAR(info.defaultNormalizedValue, c.defaultValue, 1e-12) << c.index;
+    EXPECT_EQ(info.unitId, kRootUnitId);
+    EXPECT_EQ(info.flags, c.flags) << c.index;
+  }
+  ParameterInfo info{};
+  EXPECT_NE(plug.controller->getParameterInfo(-1, info), kResultOk);
+  EXPECT_NE(plug.controller->getParameterInfo(16, info), kResultOk);
+}
+
+TEST(VST3Controller, ConvertsValuesToTextAndBack)
+{
+  Instance plug;
+  struct Case
+  {
+    ParamID id;
+    double normalized;
+    const char16_t* text;
+    double plain;
+  };
+  const Case cases[] = {{4, 1.0, u"3.0:1", 2.0},     {3, 0.0, u"Out", 0.0},      {6, 0.5, u"-20.0", -20.0},
+                        {9, 0.4, u"40", 40.0},       {13, 1.0, u"1", 1.0},       {65536, 1.0, u"on", 1.0},
+                        {8, 0.5, u"Fast", 1.0}};
+  for (const Case& c : cases)
+  {
+    String128 text{};
+    ASSERT_EQ(plug.controller->getParamStringByValue(c.id, c.normalized, text), kResultOk) << c.id;
+    EXPECT_EQ(Text(text), c.text) << c.id;
+    std::u16string typed = c.text;
+    ParamValue back = -1.0;
+    ASSERT_EQ(plug.controller->getParamValueByString(c.id, typed.data(), back), kResultOk) << c.id;
+    EXPECT_NEAR(back, c.normalized, 1e-12) << c.id;
+    EXPECT_NEAR(plug.controller->normalizedParamToPlain(c.id, c.normalized), c.plain, 1e-9) << c.id;
+    EXPECT_NEAR(plug.controller->plainParamToNormalized(c.id, c.plain), c.normalized, 1e-9) << c.id;
+  }
+  String128 text{};
+  EXPECT_NE(plug.controller->getParamStringByValue(99, 0.5, text), kResultOk);
+  std::u16string junk = u"loud";
+  ParamValue value = 0.0;
+  EXPECT_NE(plug.controller->getParamValueByString(6, junk.data(), value), kResultOk);
+  EXPECT_NE(plug.controller->getParamValueByString(99, junk.data(), value), kResultOk);
+  EXPECT_EQ(plug.controller->getParamNormalized(99), 0.0);
+  EXPECT_NE(plug.controller->setParamNormalized(99, 0.5), kResultOk);
+  EXPECT_NE(plug.controller->setParamNormalized(6, std::nan("")), kResultOk);
+}
+
+TEST(VST3Controller, OffersTheRootUnitAndTheFactoryPresetsList)
+{
+  Instance plug;
+  ASSERT_EQ(plug.units->getUnitCount(), 1);
+  UnitInfo unit{};
+  ASSERT_EQ(plug.units->getUnitInfo(0, unit), kResultOk);
+  EXPECT_EQ(unit.id, kRootUnitId);
+  EXPECT_EQ(unit.parentUnitId, kNoParentUnitId);
+  EXPECT_EQ(Text(unit.name), u"Root");
+  EXPECT_EQ(unit.programListId, 65537);
+  EXPECT_NE(plug.units->getUnitInfo(1, unit), kResultOk);
+
+  ASSERT_EQ(plug.units->getProgramListCount(), 1);
+  ProgramListInfo list{};
+  ASSERT_EQ(plug.units->getProgramListInfo(0, list), kResultOk);
+  EXPECT_EQ(list.id, 65537);
+  EXPECT_EQ(Text(list.name), u"Factory Presets");
+  EXPECT_EQ(list.programCount, 10);
+  EXPECT_EQ(plug.units->getProgramListInfo(1, list), kResultFalse);
+  EXPECT_EQ(plug.units->getProgramListInfo(-1, list), kResultFalse);
+
+  const char16_t* names[] = {u"Default",    u"Vocal",     u"Leveler",  u"G-Snare",  u"HeavyParal",
+                             u"AcousticG", u"Expander", u"SoftGate", u"BusGlue", u"BassGtr"};
+  for (int32 i = 0; i < 10; ++i)
+  {
+    String128 name{};
+    ASSERT_EQ(plug.units->getProgramName(65537, i, name), kResultOk);
+    EXPECT_EQ(Text(name), names[i]);
+  }
+  for (int32 i : {-1, 10, 1000})
+  {
+    String128 name{u'x'};
+    EXPECT_EQ(plug.units->getProgramName(65537, i, name), kResultOk);
+    EXPECT_EQ(Text(name), u"");
+  }
+  String128 name{};
+  EXPECT_EQ(plug.units->getProgramName(0, 0, name), kResultFalse);
+  EXPECT_EQ(plug.units->getProgramName(65536, 0, name), kResultFalse);
+}
+
+TEST(VST3Controller, RecallsTheNearestPresetThroughThePresetParameter)
+{
+  struct Case
+  {
+    double x;
+    double ratio; // slot 5 afterwards
+    double thresh;
+    double mix;
+  };
+  const Case cases[] = {{0.05, 1.0, -20, 100},                              // 0.45 -> "Default"
+                        {0.5, static_cast<double>(0.333f), -29, 80},        // 4.5 -> 5, "AcousticG"
+                        {1.0, 0.25, -29, 100},                              // "BassGtr"
+                        {1.2, 0.5, -10, 10}};                               // index 11: nothing happens
+  for (const Case& c : cases)
+  {
+    Instance plug;
+    // Start away from every preset so a recall is visible.
+    ParameterChanges start;
+    start.Add(5, Norm(0.5, 0.1, 1.9));
+    start.Add(6, Norm(-10, -40, 0));
+    start.Add(9, 0.1);
+    start.Add(13, 1.0);
+    ProcessData flush{};
+    flush.inputParameterChanges = &start;
+    ASSERT_EQ(plug.processor->process(flush), kResultOk);
+
+    ASSERT_EQ(plug.controller->setParamNormalized(65537, c.x), kResultOk);
+    EXPECT_EQ(plug.controller->getParamNormalized(65537), std::min(c.x, 1.0));
+    EXPECT_EQ(plug.Slot(5), c.ratio) << c.x;
+    EXPECT_EQ(plug.Slot(6), c.thresh) << c.x;
+    EXPECT_EQ(plug.Slot(9), c.mix) << c.x;
+    EXPECT_EQ(plug.Slot(13), c.x <= 1.0 ? 0.0 : 1.0) << c.x;
+  }
+}
+
+class RunLoop : public HostObject<Linux::IRunLoop>
+{
+public:
+  tresult registerEventHandler(Linux::IEventHandler*, Linux::FileDescriptor) override { return kResultOk; }
+  tresult unregisterEventHandler(Linux::IEventHandler*) override { return kResultOk; }
+  tresult registerTimer(Linux::ITimerHandler* handler, Linux::TimerInterval ms) override
+  {
+    mTimer = handler;
+    mInterval = ms;
+    return kResultOk;
+  }
+  tresult unregisterTimer(Linux::ITimerHandler* handler) override
+  {
+    if (handler == mTimer)
+      mTimer = nullptr;
+    return kResultOk;
+  }
+  Linux::ITimerHandler* mTimer = nullptr;
+  Linux::TimerInterval mInterval = 0;
+};
+
+// A frame that also offers the host's run loop, as Linux hosts do.
+class Frame : public HostObject<IPlugFrame>
+{
+public:
+  tresult queryInterface(const TUID queryIid, void** obj) override
+  {
+    if (Linux::IRunLoop::iid.Equals(queryIid))
+      return mRunLoop.queryInterface(queryIid, obj);
+    return HostObject<IPlugFrame>::queryInterface(queryIid, obj);
+  }
+  tresult resizeView(IPlugView*, ViewRect* rect) override
+  {
+    mLastSize = *rect;
+    return kResultOk;
+  }
+  RunLoop mRunLoop;
+  ViewRect mLastSize{};
+};
+
+TEST(VST3Controller, CreatesAnEditorViewOnlyForTheEditorType)
+{
+  Instance plug;
+  EXPECT_EQ(plug.controller->createView(nullptr), nullptr);
+  EXPECT_EQ(plug.controller->createView("other"), nullptr);
+  IPlugView* view = plug.controller->createView("editor");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->isPlatformTypeSupported("X11EmbedWindowID"), kResultTrue);
+  EXPECT_EQ(view->isPlatformTypeSupported("HWND"), kResultFalse);
+  EXPECT_EQ(view->isPlatformTypeSupported(nullptr), kResultFalse);
+  ViewRect size{};
+  ASSERT_EQ(view->getSize(&size), kResultOk);
+  EXPECT_EQ(size.getWidth(), 498);
+  EXPECT_EQ(size.getHeight(), 214);
+  EXPECT_EQ(view->canResize(), kResultFalse);
+  ViewRect tooBig{0, 0, 5000, 10};
+  ASSERT_EQ(view->checkSizeConstraint(&tooBig), kResultTrue);
+  EXPECT_EQ(tooBig.getWidth(), 996);
+  EXPECT_EQ(tooBig.getHeight(), 107);
+  EXPECT_EQ(view->getSize(nullptr), kInvalidArgument);
+  EXPECT_EQ(view->attached(nullptr, "HWND"), kResultFalse);
+  EXPECT_EQ(view->removed(), kResultFalse); // never attached
+  EXPECT_EQ(view->release(), 0u);
+}
+
+TEST(VST3Controller, TheViewOpensAndClosesTheEditorAndPumpsTheIdleTimer)
+{
+  Frame frame;
+  IPlugView* view = nullptr;
+  {
+    Instance plug;
+    view = plug.controller->createView("editor");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->setFrame(&frame), kResultOk);
+    const tresult attached = view->attached(reinterpret_cast<void*>(0x1234), "X11EmbedWindowID");
+    if (attached != kResultOk)
+    {
+      view->release();
+      GTEST_SKIP() << "this build has no editor toolkit";
+    }
+    ASSERT_NE(frame.mRunLoop.mTimer, nullptr);
+    EXPECT_EQ(frame.mRunLoop.mInterval, 20u);
+    frame.mRunLoop.mTimer->onTimer();
+    EXPECT_EQ(view->attached(reinterpret_cast<void*>(0x1234), "X11EmbedWindowID"), kResultFalse); // once
+    // The host lets go of the plug-in while its view is still open.
+  }
+  EXPECT_EQ(view->removed(), kResultOk);
+  EXPECT_EQ(frame.mRunLoop.mTimer, nullptr);
+  EXPECT_EQ(view->setFrame(nullptr), kResultOk);
+  EXPECT_EQ(view->release(), 0u);
+  EXPECT_EQ(frame.Refs(), 1u);
+  EXPECT_EQ(frame.mRunLoop.Refs(), 1u);
+}
+
+} // namespace
+} // namespace vst3test
