@@ -1,6 +1,7 @@
 #pragma once
 // Plug-in-side view of the host's collection: the effects a package holds,
-// the package's names, maker and version.
+// the package's names, maker and version. Main thread, during registration;
+// the calls may allocate.
 
 #include "AAX_IEffectDescriptor.h"
 

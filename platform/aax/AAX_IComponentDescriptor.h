@@ -1,6 +1,7 @@
 #pragma once
 // Plug-in-side view of one processing component's description: its context
-// fields, its properties and its algorithm callback.
+// fields, its properties and its algorithm callback. Main thread, during
+// registration; the calls may allocate.
 
 #include "AAX_IPropertyMap.h"
 

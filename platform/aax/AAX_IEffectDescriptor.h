@@ -1,6 +1,7 @@
 #pragma once
 // Plug-in-side view of one effect's description: names, category, creation
-// procedures and processing components.
+// procedures and processing components. Main thread, during registration;
+// the calls may allocate.
 
 #include "AAX_IComponentDescriptor.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Plug-in-side view of a component's property map.
+// Plug-in-side view of a component's property map. Main thread, during
+// registration.
 
 #include "AAX_HostInterfaces.h"
 

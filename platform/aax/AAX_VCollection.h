@@ -1,7 +1,8 @@
 #pragma once
 // The plug-in's view of the host's collection during one registration: it
 // forwards every call to the host and owns the wrappers of the descriptors
-// made through it, which live as long as the collection object.
+// made through it, which live as long as the collection object. Main
+// thread; making a descriptor allocates its wrapper.
 
 #include "AAX_ICollection.h"
 #include "AAX_VEffectDescriptor.h"

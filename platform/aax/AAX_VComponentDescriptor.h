@@ -1,6 +1,7 @@
 #pragma once
 // Forwards a component description to the host's component descriptor and
-// owns the property maps made through it.
+// owns the property maps made through it. Main thread, during registration;
+// making a property map allocates its wrapper.
 
 #include "AAX_IComponentDescriptor.h"
 #include "AAX_VPropertyMap.h"

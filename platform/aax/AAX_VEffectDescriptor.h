@@ -1,6 +1,7 @@
 #pragma once
 // Forwards an effect description to the host's effect descriptor and owns
-// the component descriptors made through it.
+// the component descriptors made through it. Main thread, during
+// registration; making a component allocates its wrapper.
 
 #include "AAX_IEffectDescriptor.h"
 #include "AAX_VComponentDescriptor.h"

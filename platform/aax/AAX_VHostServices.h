@@ -1,5 +1,6 @@
 #pragma once
 // Forwards the plug-in's calls to the services the host supplied at start-up.
+// Main thread; allocates nothing.
 
 #include "AAX_HostInterfaces.h"
 

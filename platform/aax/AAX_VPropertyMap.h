@@ -1,5 +1,6 @@
 #pragma once
-// Forwards a property map's calls to the host's map.
+// Forwards a property map's calls to the host's map. Main thread, during
+// registration; allocates nothing.
 
 #include "AAX_IPropertyMap.h"
 

@@ -66,6 +66,15 @@ TEST_F(AAXDescription, CollectionWithoutDescriptorFailsAtOnce)
   EXPECT_EQ(NumAssertions(), 0u);
 }
 
+TEST_F(AAXDescription, RegistrationWithoutCollectionOrAnswerSlotFails)
+{
+  AAX_IACFCollection* filled = mHost.Collection();
+  EXPECT_EQ(ACFRegisterPlugin(nullptr, &filled), AAX_ERROR_NULL_OBJECT);
+  EXPECT_EQ(filled, nullptr);
+  EXPECT_EQ(ACFRegisterPlugin(mHost.Collection(), nullptr), AAX_ERROR_NULL_OBJECT);
+  EXPECT_TRUE(mHost.Log().empty());
+}
+
 TEST_F(AAXDescription, FailingNameAndCategoryAreOredAndKeepTheEffectOut)
 {
   mHost.Fail("Descriptor.AddName", 0x100);

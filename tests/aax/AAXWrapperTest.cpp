@@ -165,6 +165,15 @@ TEST_F(AAXWrapper, InitialisationReportsParametersThenResetsAtTheHostRate)
   EXPECT_EQ(mEffect->Initialize(nullptr), AAX_ERROR_NULL_OBJECT);
 }
 
+TEST_F(AAXWrapper, HostIdleCallsDriveTheTwentyMillisecondTimer)
+{
+  Initialize();
+  EXPECT_EQ(mEffect->TimerWakeup(15), AAX_SUCCESS);
+  EXPECT_EQ(mPlug->mIdleCalls, 0);
+  EXPECT_EQ(mEffect->TimerWakeup(30), AAX_SUCCESS);
+  EXPECT_EQ(mPlug->mIdleCalls, 2);
+}
+
 TEST_F(AAXWrapper, HostSeesOnlyParametersThatWereSetUp)
 {
   Initialize();

@@ -24,6 +24,7 @@ public:
   void OnReset() override;
   void OnActivate(bool active) override;
   void OnParamChange(int paramIdx) override { mParamChanges.push_back(paramIdx); }
+  void OnIdle() override { ++mIdleCalls; }
 
   struct Block
   {
@@ -37,5 +38,6 @@ public:
   std::vector<int> mResetBlockSizes;
   std::vector<int> mParamChanges;
   int mActivations = 0;
+  int mIdleCalls = 0;
 };
 } // namespace aax_test
