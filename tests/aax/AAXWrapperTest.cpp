@@ -2,39 +2,13 @@
 // and the render call, driven with a small test plug-in.
 
 #include "AAX_CIPlugParameters.h"
+#include "CountingAllocator.h"
 #include "TestPlug.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
-
-namespace
-{
-bool sCountAllocations = false;
-int sAllocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-  if (sCountAllocations)
-    ++sAllocations;
-  if (void* p = std::malloc(size ? size : 1))
-    return p;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-  std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-  std::free(p);
-}
 
 namespace aax_test
 {
@@ -373,11 +347,9 @@ TEST_F(AAXWrapper, RenderCallsWithoutGrowthAllocateNothing)
   info.mPrivateData = mPlug;
   void* instances[1] = {&info};
 
-  sAllocations = 0;
-  sCountAllocations = true;
+  ArmAllocationCounter();
   iplug::AAX_CIPlugParameters::StaticRenderAudio(instances, instances + 1);
-  sCountAllocations = false;
-  EXPECT_EQ(sAllocations, 0);
+  EXPECT_EQ(DisarmAllocationCounter(), 0);
   EXPECT_EQ(out0[0], 0.75f);
 }
 
