@@ -36,7 +36,9 @@ public:
   // delay and tells the host that inputs and outputs changed.
   void SetLatency(int latency) override;
 
-  // --- telling the host (main thread) ---
+  // --- telling the host (main thread; nothing allocated on our side) ---
+  // BeginEdit / Automate / EndEdit, UpdateDisplay, and SizeWindow when the
+  // editor's new size needs the host's window to follow.
   void BeginInformHostOfParamChange(int paramIdx) override;
   void InformHostOfParamChange(int paramIdx, double normalizedValue) override;
   void EndInformHostOfParamChange(int paramIdx) override;
@@ -45,12 +47,17 @@ public:
 
 private:
   // --- the record's functions; a record without an object is ignored ---
+  // Main thread; may allocate. Catches everything: no exception reaches the host.
   static VstIntPtr VSTDispatcher(AEffect* pEffect, VstInt32 opCode, VstInt32 idx, VstIntPtr value, void* ptr,
                                  float opt);
+  // Audio thread; no allocation. Adds into the outputs (hosts before 2.4).
   static void VSTProcess(AEffect* pEffect, float** inputs, float** outputs, VstInt32 nFrames);
+  // Audio thread; no allocation. Overwrite the outputs.
   static void VSTProcessReplacing(AEffect* pEffect, float** inputs, float** outputs, VstInt32 nFrames);
   static void VSTProcessDoubleReplacing(AEffect* pEffect, double** inputs, double** outputs, VstInt32 nFrames);
+  // Any thread; no allocation. 0 for an index outside the list.
   static float VSTGetParameter(AEffect* pEffect, VstInt32 idx);
+  // Audio or main thread; no allocation. Ignored for an index outside the list.
   static void VSTSetParameter(AEffect* pEffect, VstInt32 idx, float value);
 
   // Main thread. Every opcode except effClose, which the static dispatcher
