@@ -93,4 +93,14 @@ function(ostrival_add_plugin target)
   else()
     set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
+
+  # The VST3 bundle carries the editor's images and font as files, with the
+  # property list naming its identifier (cmake/OstrivalResources.cmake); the
+  # Windows-style deliverables embed theirs in their own CMakeLists.
+  if(ARG_FORMAT STREQUAL "VST3" AND TARGET iplug_igraphics)
+    include(OstrivalResources)
+    file(GLOB editor_resources CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/resources/img/*.png ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
+    ostrival_bundle_resources(${target} ${bundle} "com.Vorsandel.vst3.Ostrival" ${editor_resources})
+  endif()
 endfunction()

@@ -58,12 +58,14 @@ std::unique_ptr<IGraphics> MakeBundleGraphics(IGEditorDelegate& dlg, int w, int 
   return g;
 }
 
+#if defined(OS_WIN)
 std::unique_ptr<IGraphics> MakeEmbeddedGraphics(IGEditorDelegate& dlg, int w, int h)
 {
   auto g = std::make_unique<IGraphicsWin>(dlg, w, h, 60, 1.f);
   g->SetWinModuleHandle(gHINSTANCE);
   return g;
 }
+#endif
 
 IColor PixelAtPoint(const IGraphics& g, float x, float y)
 {

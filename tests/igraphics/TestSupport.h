@@ -58,7 +58,9 @@ std::string OutputPath(const std::string& fileName);
 // Graphics objects of the two styles: bundle files of the test bundle, and
 // the resources embedded in the test executable.
 std::unique_ptr<IGraphics> MakeBundleGraphics(IGEditorDelegate& dlg, int w = 498, int h = 214);
+#if defined(OS_WIN)
 std::unique_ptr<IGraphics> MakeEmbeddedGraphics(IGEditorDelegate& dlg, int w = 498, int h = 214);
+#endif
 
 // A pixel of the graphics' buffer at a point position (pixel centre).
 IColor PixelAtPoint(const IGraphics& g, float x, float y);
