@@ -18,20 +18,17 @@ using AAX_CPropertyValue = int32_t;
 // Stem format: layout index in the upper 16 bits, channel count in the lower 16.
 using AAX_EStemFormat = uint32_t;
 
-enum : AAX_Result
-{
-  AAX_SUCCESS = 0,
-  AAX_ERROR_NULL_OBJECT = -20004,
-};
+constexpr AAX_Result AAX_SUCCESS = 0;
+constexpr AAX_Result AAX_ERROR_NULL_OBJECT = -20004;
 
 // Codes of this build's own host interface (not among the published ones):
-// a chunk id or chunk record the plug-in cannot take, and a parameter index
-// outside the list the plug-in shows to the host.
-enum : AAX_Result
-{
-  AAX_ERROR_STANDIN_INVALID_CHUNK = -29001,
-  AAX_ERROR_STANDIN_INVALID_PARAMETER = -29002,
-};
+// a chunk id or chunk record the plug-in cannot take, a parameter index
+// outside the list the plug-in shows to the host, and a call that ended in
+// an exception inside the plug-in (out of memory, for one), which is never
+// let through to the host.
+constexpr AAX_Result AAX_ERROR_STANDIN_INVALID_CHUNK = -29001;
+constexpr AAX_Result AAX_ERROR_STANDIN_INVALID_PARAMETER = -29002;
+constexpr AAX_Result AAX_ERROR_STANDIN_EXCEPTION = -29003;
 
 constexpr AAX_CTypeID AAX_FourCC(const char (&code)[5])
 {

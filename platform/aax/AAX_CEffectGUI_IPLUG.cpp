@@ -2,7 +2,6 @@
 
 #include "IPlugEditorDelegate.h"
 
-#include <new>
 
 namespace iplug
 {
@@ -12,7 +11,7 @@ AAX_IEffectGUI* AAX_CEffectGUI_IPLUG::Create()
   {
     return new AAX_CEffectGUI_IPLUG;
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return nullptr;
   }
@@ -52,7 +51,14 @@ AAX_Result AAX_CEffectGUI_IPLUG::OpenView(void* parentWindow)
     return AAX_ERROR_NULL_OBJECT;
   if (mViewOpen)
     return AAX_SUCCESS;
-  mViewOpen = mDelegate->OpenWindow(parentWindow) != nullptr;
+  try
+  {
+    mViewOpen = mDelegate->OpenWindow(parentWindow) != nullptr;
+  }
+  catch (...)
+  {
+    return AAX_ERROR_STANDIN_EXCEPTION;
+  }
   return mViewOpen ? AAX_SUCCESS : AAX_ERROR_NULL_OBJECT;
 }
 

@@ -101,7 +101,16 @@ void AAX_CIPlugParameters::StaticRenderAudio(void* const instancesBegin[], const
     if (!renderInfo)
       continue;
     if (auto* plug = dynamic_cast<AAX_CIPlugParameters*>(renderInfo->mPrivateData))
-      plug->RenderAudio(renderInfo);
+    {
+      // Nothing may unwind into the host's audio thread.
+      try
+      {
+        plug->RenderAudio(renderInfo);
+      }
+      catch (...)
+      {
+      }
+    }
   }
 }
 } // namespace iplug

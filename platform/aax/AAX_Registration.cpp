@@ -3,7 +3,6 @@
 #include "AAX_Exception.h"
 #include "AAX_VCollection.h"
 
-#include <new>
 
 AAX_Result AAXRegisterPlugin(AAX_IACFCollection* hostCollection, AAX_IACFCollection** outCollection)
 {
@@ -22,10 +21,10 @@ AAX_Result AAXRegisterPlugin(AAX_IACFCollection* hostCollection, AAX_IACFCollect
   {
     result = error.Result();
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
-    // An object the description needed could not be made.
-    result = AAX_ERROR_NULL_OBJECT;
+    // Nothing may unwind into the host (out of memory, for one).
+    result = AAX_ERROR_STANDIN_EXCEPTION;
   }
 
   if (result == AAX_SUCCESS)

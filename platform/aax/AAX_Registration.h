@@ -11,6 +11,7 @@ AAX_Result AAXDescribeEffects(AAX_ICollection* collection);
 
 // Wraps the host's collection, has the plug-in describe its effects into it
 // and, on success, hands the filled collection back through outCollection
-// (null on failure). Returns the description's result, or the code carried
-// by a ResultError raised during it. Main thread; may allocate.
+// (null on failure). Returns the description's result, the code carried by
+// a ResultError raised during it, or AAX_ERROR_STANDIN_EXCEPTION for any
+// other exception. Main thread; may allocate.
 AAX_Result AAXRegisterPlugin(AAX_IACFCollection* hostCollection, AAX_IACFCollection** outCollection);

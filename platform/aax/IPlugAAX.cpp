@@ -5,12 +5,29 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <new>
 
 namespace iplug
 {
 namespace
 {
+// The largest block the buffers are sized for; a render call that brings
+// more samples is processed in pieces of this size.
+constexpr int kMaxBlockSize = 1 << 20;
+
+// Runs a host call; nothing may unwind into the host.
+template <class Call>
+AAX_Result Guarded(Call&& call) noexcept
+{
+  try
+  {
+    return call();
+  }
+  catch (...)
+  {
+    return AAX_ERROR_STANDIN_EXCEPTION;
+  }
+}
+
 int ChannelsOfStem(AAX_IController* controller, AAX_Result (AAX_IController::*getter)(AAX_EStemFormat*) const,
                    int maxChannels)
 {
@@ -36,22 +53,24 @@ AAX_Result IPlugAAX::Initialize(AAX_IController* controller)
 {
   if (!controller)
     return AAX_ERROR_NULL_OBJECT;
-  mController = controller;
+  return Guarded([&] {
+    mController = controller;
 
-  mNumMainInputs = ChannelsOfStem(controller, &AAX_IController::GetInputStemFormat, mMaxMainInputChannels);
-  mNumMainOutputs = ChannelsOfStem(controller, &AAX_IController::GetOutputStemFormat, MaxNChannels(kOutput));
-  SetChannelConnections(kInput, 0, MaxNChannels(kInput), false);
-  SetChannelConnections(kInput, 0, mNumMainInputs, true);
-  SetChannelConnections(kOutput, 0, MaxNChannels(kOutput), false);
-  SetChannelConnections(kOutput, 0, mNumMainOutputs, true);
+    mNumMainInputs = ChannelsOfStem(controller, &AAX_IController::GetInputStemFormat, mMaxMainInputChannels);
+    mNumMainOutputs = ChannelsOfStem(controller, &AAX_IController::GetOutputStemFormat, MaxNChannels(kOutput));
+    SetChannelConnections(kInput, 0, MaxNChannels(kInput), false);
+    SetChannelConnections(kInput, 0, mNumMainInputs, true);
+    SetChannelConnections(kOutput, 0, MaxNChannels(kOutput), false);
+    SetChannelConnections(kOutput, 0, mNumMainOutputs, true);
 
-  OnParamReset(kReset);
+    OnParamReset(kReset);
 
-  double sampleRate = 0.0;
-  if (controller->GetSampleRate(&sampleRate) == AAX_SUCCESS)
-    SetSampleRate(sampleRate);
-  OnReset();
-  return AAX_SUCCESS;
+    double sampleRate = 0.0;
+    if (controller->GetSampleRate(&sampleRate) == AAX_SUCCESS)
+      SetSampleRate(sampleRate);
+    OnReset();
+    return AAX_SUCCESS;
+  });
 }
 
 AAX_Result IPlugAAX::Uninitialize()
@@ -62,9 +81,11 @@ AAX_Result IPlugAAX::Uninitialize()
 
 AAX_Result IPlugAAX::TimerWakeup(int32_t elapsedMs)
 {
-  if (Timer* timer = GetTimer())
-    timer->Advance(elapsedMs);
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    if (Timer* timer = GetTimer())
+      timer->Advance(elapsedMs);
+    return AAX_SUCCESS;
+  });
 }
 
 int IPlugAAX::ParamIdxFromHostIdx(int32_t hostIdx) const
@@ -125,10 +146,12 @@ AAX_Result IPlugAAX::SetParameterNormalizedValue(int32_t index, double value)
   const int paramIdx = ParamIdxFromHostIdx(index);
   if (paramIdx < 0)
     return AAX_ERROR_STANDIN_INVALID_PARAMETER;
-  GetParam(paramIdx)->SetNormalized(value);
-  OnParamChange(paramIdx, kHost, -1);
-  SendParameterValueFromDelegate(paramIdx, GetParam(paramIdx)->GetNormalized(), true);
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    GetParam(paramIdx)->SetNormalized(value);
+    OnParamChange(paramIdx, kHost, -1);
+    SendParameterValueFromDelegate(paramIdx, GetParam(paramIdx)->GetNormalized(), true);
+    return AAX_SUCCESS;
+  });
 }
 
 bool IPlugAAX::SerializeChunk(IByteChunk& chunk) const
@@ -160,10 +183,12 @@ AAX_Result IPlugAAX::GetChunkSize(AAX_CTypeID chunkID, uint32_t* size) const
     return AAX_ERROR_NULL_OBJECT;
   if (chunkID != static_cast<AAX_CTypeID>(GetUniqueID()))
     return AAX_ERROR_STANDIN_INVALID_CHUNK;
-  IByteChunk chunk;
-  SerializeChunk(chunk);
-  *size = static_cast<uint32_t>(chunk.Size());
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    IByteChunk chunk;
+    SerializeChunk(chunk);
+    *size = static_cast<uint32_t>(chunk.Size());
+    return AAX_SUCCESS;
+  });
 }
 
 AAX_Result IPlugAAX::GetChunk(AAX_CTypeID chunkID, AAX_SPlugInChunk* chunk) const
@@ -172,15 +197,17 @@ AAX_Result IPlugAAX::GetChunk(AAX_CTypeID chunkID, AAX_SPlugInChunk* chunk) cons
     return AAX_ERROR_NULL_OBJECT;
   if (chunkID != static_cast<AAX_CTypeID>(GetUniqueID()))
     return AAX_ERROR_STANDIN_INVALID_CHUNK;
-  IByteChunk data;
-  SerializeChunk(data);
-  const auto size = static_cast<uint32_t>(data.Size());
-  if (chunk->mSize < size)
-    return AAX_ERROR_STANDIN_INVALID_CHUNK;
-  std::memcpy(chunk->mData, data.GetData(), size);
-  chunk->mSize = size;
-  chunk->mChunkID = chunkID;
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    IByteChunk data;
+    SerializeChunk(data);
+    const auto size = static_cast<uint32_t>(data.Size());
+    if (chunk->mSize < size)
+      return AAX_ERROR_STANDIN_INVALID_CHUNK;
+    std::memcpy(chunk->mData, data.GetData(), size);
+    chunk->mSize = size;
+    chunk->mChunkID = chunkID;
+    return AAX_SUCCESS;
+  });
 }
 
 AAX_Result IPlugAAX::SetChunk(AAX_CTypeID chunkID, const AAX_SPlugInChunk* chunk)
@@ -191,13 +218,15 @@ AAX_Result IPlugAAX::SetChunk(AAX_CTypeID chunkID, const AAX_SPlugInChunk* chunk
       chunk->mSize > static_cast<uint32_t>(INT_MAX))
     return AAX_ERROR_STANDIN_INVALID_CHUNK;
 
-  IByteChunk data;
-  if (chunk->mSize > 0)
-    data.PutBytes(chunk->mData, static_cast<int>(chunk->mSize));
-  if (UnserializeParams(data, 0) < 0)
-    return AAX_ERROR_STANDIN_INVALID_CHUNK;
-  OnRestoreState();
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    IByteChunk data;
+    if (chunk->mSize > 0)
+      data.PutBytes(chunk->mData, static_cast<int>(chunk->mSize));
+    if (UnserializeParams(data, 0) < 0)
+      return AAX_ERROR_STANDIN_INVALID_CHUNK;
+    OnRestoreState();
+    return AAX_SUCCESS;
+  });
 }
 
 AAX_Result IPlugAAX::CompareActiveChunk(const AAX_SPlugInChunk* chunk, bool* isEqual) const
@@ -207,11 +236,13 @@ AAX_Result IPlugAAX::CompareActiveChunk(const AAX_SPlugInChunk* chunk, bool* isE
   *isEqual = false;
   if (chunk->mChunkID != static_cast<AAX_CTypeID>(GetUniqueID()))
     return AAX_SUCCESS;
-  IByteChunk data;
-  SerializeChunk(data);
-  *isEqual = chunk->mSize == static_cast<uint32_t>(data.Size()) &&
-             (data.Size() == 0 || std::memcmp(chunk->mData, data.GetData(), chunk->mSize) == 0);
-  return AAX_SUCCESS;
+  return Guarded([&] {
+    IByteChunk data;
+    SerializeChunk(data);
+    *isEqual = chunk->mSize == static_cast<uint32_t>(data.Size()) &&
+               (data.Size() == 0 || std::memcmp(chunk->mData, data.GetData(), chunk->mSize) == 0);
+    return AAX_SUCCESS;
+  });
 }
 
 void IPlugAAX::RenderAudio(AAX_SIPlugRenderInfo* renderInfo)
@@ -222,10 +253,20 @@ void IPlugAAX::RenderAudio(AAX_SIPlugRenderInfo* renderInfo)
   if (nFrames <= 0)
     return;
 
-  if (nFrames > GetBlockSize())
+  const int previousBlockSize = GetBlockSize();
+  if (nFrames > previousBlockSize && previousBlockSize < kMaxBlockSize)
   {
-    SetBlockSize(nFrames);
-    OnReset();
+    try
+    {
+      SetBlockSize(std::min(nFrames, kMaxBlockSize));
+      OnReset();
+    }
+    catch (...)
+    {
+      // Out of memory: keep the buffers we had and process in pieces of
+      // their size.
+      SetBlockSize(previousBlockSize);
+    }
   }
 
   const int32_t* sideChain = renderInfo->mSideChainP;
@@ -253,7 +294,7 @@ AAX_IEffectParameters* AAX_CIPlugParameters::Create()
   {
     return MakePlug(InstanceInfo());
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return nullptr;
   }

@@ -10,7 +10,8 @@
 // arrives as one channel on input channel MaxMainInputChannels(), and the
 // channel after it is never connected. Resets: OnReset at initialisation and
 // whenever a render call brings more samples than the block size; OnActivate
-// is never called.
+// is never called. No exception from the plug-in reaches the host: host calls
+// that end in one return AAX_ERROR_STANDIN_EXCEPTION.
 
 #include "AAX_CIPlugParameters.h"
 #include "IPlugAPIBase.h"
@@ -57,7 +58,8 @@ public:
 
   // --- processing ---
   // Audio thread. Allocates only when the call brings more samples than the
-  // block size (SetBlockSize and OnReset).
+  // block size: the block size is raised to the call's sample count (at most
+  // 2^20; longer calls run in pieces) and OnReset runs before processing.
   void RenderAudio(AAX_SIPlugRenderInfo* renderInfo) override;
 
   // Any thread the plug-in calls it on: tells the host's controller (when

@@ -331,6 +331,22 @@ TEST_F(AAXWrapper, RenderThatBringsMoreSamplesThanTheBlockSizeResetsFirst)
   EXPECT_EQ(mPlug->mActivations, 0);
 }
 
+TEST_F(AAXWrapper, BlockSizeGrowsNoFurtherThanTwoToTheTwentiethFrames)
+{
+  Initialize();
+  constexpr int kMax = 1 << 20;
+  Render(kMax + 5, 2, 2, 0.25f);
+  EXPECT_EQ(mPlug->GetBlockSize(), kMax);
+  EXPECT_EQ(mPlug->mResetBlockSizes.back(), kMax);
+  ASSERT_EQ(mPlug->mBlocks.size(), 2u) << "the rest runs as a second piece";
+  EXPECT_EQ(mPlug->mBlocks[0].mFrames, kMax);
+  EXPECT_EQ(mPlug->mBlocks[1].mFrames, 5);
+  EXPECT_EQ(mOutputs[0][kMax + 4], 0.375f);
+
+  Render(kMax + 9, 2, 0);
+  EXPECT_EQ(mPlug->mResetBlockSizes.size(), 2u) << "no reset once the buffers are at their largest";
+}
+
 TEST_F(AAXWrapper, RenderCallsWithoutGrowthAllocateNothing)
 {
   Initialize();
