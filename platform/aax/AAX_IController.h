@@ -12,4 +12,9 @@ public:
   virtual AAX_Result GetInputStemFormat(AAX_EStemFormat* format) const = 0;
   virtual AAX_Result GetOutputStemFormat(AAX_EStemFormat* format) const = 0;
   virtual AAX_Result SetSignalLatency(int32_t samples) = 0;
+  // Edits made in the plug-in's own editor, by the host's parameter index:
+  // a gesture begins, the parameter takes a normalised value, the gesture ends.
+  virtual AAX_Result BeginParameterEdit(int32_t index) = 0;
+  virtual AAX_Result SetParameterFromPlugIn(int32_t index, double normalizedValue) = 0;
+  virtual AAX_Result EndParameterEdit(int32_t index) = 0;
 };

@@ -104,6 +104,39 @@ int IPlugAAX::ParamIdxFromHostIdx(int32_t hostIdx) const
   return -1;
 }
 
+int32_t IPlugAAX::HostIdxFromParamIdx(int paramIdx) const
+{
+  const IParam* param = GetParam(paramIdx);
+  if (!param || param->Type() == IParam::kTypeNone)
+    return -1;
+  int32_t hostIdx = 0;
+  for (int i = 0; i < paramIdx; ++i)
+    if (GetParam(i)->Type() != IParam::kTypeNone)
+      ++hostIdx;
+  return hostIdx;
+}
+
+void IPlugAAX::BeginInformHostOfParamChange(int paramIdx)
+{
+  const int32_t hostIdx = HostIdxFromParamIdx(paramIdx);
+  if (mController && hostIdx >= 0)
+    mController->BeginParameterEdit(hostIdx);
+}
+
+void IPlugAAX::InformHostOfParamChange(int paramIdx, double normalizedValue)
+{
+  const int32_t hostIdx = HostIdxFromParamIdx(paramIdx);
+  if (mController && hostIdx >= 0)
+    mController->SetParameterFromPlugIn(hostIdx, normalizedValue);
+}
+
+void IPlugAAX::EndInformHostOfParamChange(int paramIdx)
+{
+  const int32_t hostIdx = HostIdxFromParamIdx(paramIdx);
+  if (mController && hostIdx >= 0)
+    mController->EndParameterEdit(hostIdx);
+}
+
 AAX_Result IPlugAAX::GetNumberOfParameters(int32_t* count) const
 {
   if (!count)

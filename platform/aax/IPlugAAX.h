@@ -66,6 +66,12 @@ public:
   // initialised), then stores the value.
   void SetLatency(int latency) override;
 
+  // Main thread; no allocation. Editor edits passed on to the host's
+  // controller (when initialised), for parameters the host sees.
+  void BeginInformHostOfParamChange(int paramIdx) override;
+  void InformHostOfParamChange(int paramIdx, double normalizedValue) override;
+  void EndInformHostOfParamChange(int paramIdx) override;
+
   // The input channel that carries a connected side-chain: the largest main
   // input bus among the channel-I/O configurations.
   int MaxMainInputChannels() const { return mMaxMainInputChannels; }
@@ -73,6 +79,8 @@ public:
 private:
   // The plug-in parameter at the host's index, or -1.
   int ParamIdxFromHostIdx(int32_t hostIdx) const;
+  // The host's index of the plug-in parameter, or -1 when the host does not see it.
+  int32_t HostIdxFromParamIdx(int paramIdx) const;
   bool SerializeChunk(IByteChunk& chunk) const;
 
   InstanceInfo mInfo;

@@ -31,6 +31,9 @@ public:
     return AAX_SUCCESS;
   }
   AAX_Result SetSignalLatency(int32_t) override { return AAX_SUCCESS; }
+  AAX_Result BeginParameterEdit(int32_t) override { return AAX_SUCCESS; }
+  AAX_Result SetParameterFromPlugIn(int32_t, double) override { return AAX_SUCCESS; }
+  AAX_Result EndParameterEdit(int32_t) override { return AAX_SUCCESS; }
 
   AAX_EStemFormat mStem;
 };

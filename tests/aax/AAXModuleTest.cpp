@@ -47,6 +47,9 @@ public:
     mLatencies.push_back(samples);
     return AAX_SUCCESS;
   }
+  AAX_Result BeginParameterEdit(int32_t) override { return AAX_SUCCESS; }
+  AAX_Result SetParameterFromPlugIn(int32_t, double) override { return AAX_SUCCESS; }
+  AAX_Result EndParameterEdit(int32_t) override { return AAX_SUCCESS; }
 
   AAX_EStemFormat mStem;
   std::vector<int32_t> mLatencies;

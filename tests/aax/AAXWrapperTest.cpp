@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace aax_test
@@ -39,10 +40,26 @@ public:
     mLatencies.push_back(samples);
     return AAX_SUCCESS;
   }
+  AAX_Result BeginParameterEdit(int32_t index) override
+  {
+    mEdits.push_back("begin " + std::to_string(index));
+    return AAX_SUCCESS;
+  }
+  AAX_Result SetParameterFromPlugIn(int32_t index, double value) override
+  {
+    mEdits.push_back("set " + std::to_string(index) + " " + std::to_string(value));
+    return AAX_SUCCESS;
+  }
+  AAX_Result EndParameterEdit(int32_t index) override
+  {
+    mEdits.push_back("end " + std::to_string(index));
+    return AAX_SUCCESS;
+  }
 
   double mRate = 44100.0;
   AAX_EStemFormat mStem = AAX_eStemFormat_Stereo;
   std::vector<int32_t> mLatencies;
+  std::vector<std::string> mEdits;
 };
 
 // An instance made through the registered creation procedure and initialised.
@@ -177,6 +194,17 @@ TEST_F(AAXWrapper, HostSeesOnlyParametersThatWereSetUp)
     EXPECT_EQ(mEffect->GetParameterName(bad, name, sizeof(name)), AAX_ERROR_STANDIN_INVALID_PARAMETER) << bad;
   }
   EXPECT_EQ(mPlug->mParamChanges, std::vector<int>{2});
+}
+
+TEST_F(AAXWrapper, EditorEditsReachTheHostUnderItsIndex)
+{
+  Initialize();
+  mPlug->BeginInformHostOfParamChangeFromUI(2);
+  mPlug->SendParameterValueFromUI(2, 0.5);
+  mPlug->EndInformHostOfParamChangeFromUI(2);
+  mPlug->SendParameterValueFromUI(3, 1.0); // the blank parameter: the host does not see it
+  EXPECT_EQ(mController.mEdits, (std::vector<std::string>{"begin 2", "set 2 0.500000", "end 2"}));
+  EXPECT_DOUBLE_EQ(mPlug->GetParam(2)->Value(), 50.0);
 }
 
 TEST_F(AAXWrapper, ChunkHoldsTheParameterValuesAndRoundTrips)
