@@ -204,8 +204,7 @@ void IPlugVST2::VSTProcessReplacing(AEffect* pEffect, float** inputs, float** ou
   IPlugVST2* pPlug = GetPlug(pEffect);
   if (!pPlug)
     return;
-  pPlug->AttachBuffers(kInput, 0, pPlug->MaxNChannels(kInput), inputs, nFrames);
-  pPlug->AttachBuffers(kOutput, 0, pPlug->MaxNChannels(kOutput), outputs, nFrames);
+  pPlug->AttachHostBuffers(inputs, outputs, nFrames);
   pPlug->ProcessBuffers(0.f, nFrames);
 }
 
@@ -214,9 +213,17 @@ void IPlugVST2::VSTProcessDoubleReplacing(AEffect* pEffect, double** inputs, dou
   IPlugVST2* pPlug = GetPlug(pEffect);
   if (!pPlug)
     return;
-  pPlug->AttachBuffers(kInput, 0, pPlug->MaxNChannels(kInput), inputs, nFrames);
-  pPlug->AttachBuffers(kOutput, 0, pPlug->MaxNChannels(kOutput), outputs, nFrames);
+  pPlug->AttachHostBuffers(inputs, outputs, nFrames);
   pPlug->ProcessBuffers(0.0, nFrames);
+}
+
+template <class T>
+void IPlugVST2::AttachHostBuffers(T** inputs, T** outputs, int nFrames)
+{
+  // Connected channels are always the first ones; a host that arranged fewer
+  // channels may pass only that many pointers.
+  AttachBuffers(kInput, 0, NChannelsConnected(kInput), inputs, nFrames);
+  AttachBuffers(kOutput, 0, NChannelsConnected(kOutput), outputs, nFrames);
 }
 
 float IPlugVST2::VSTGetParameter(AEffect* pEffect, VstInt32 idx)
@@ -481,8 +488,8 @@ void IPlugVST2::ProcessAccumulating(float** inputs, float** outputs, int nFrames
   if (!outputs || nFrames <= 0 || mAccumulateBuffers.empty())
     return;
   const int chunkMax = static_cast<int>(mAccumulateBuffers[0].size());
-  const int nIn = MaxNChannels(kInput);
-  const int nOut = MaxNChannels(kOutput);
+  const int nIn = NChannelsConnected(kInput);
+  const int nOut = NChannelsConnected(kOutput);
   for (int done = 0; done < nFrames;)
   {
     const int n = std::min(nFrames - done, chunkMax);

@@ -60,6 +60,11 @@ private:
   // Audio or main thread; no allocation. Ignored for an index outside the list.
   static void VSTSetParameter(AEffect* pEffect, VstInt32 idx, float value);
 
+  // Audio thread; no allocation. Hands the host's channel pointers to the
+  // processor for the next block.
+  template <class T>
+  void AttachHostBuffers(T** inputs, T** outputs, int nFrames);
+
   // Main thread. Every opcode except effClose, which the static dispatcher
   // handles by deleting the object. Unknown and deprecated opcodes answer 0.
   VstIntPtr Dispatch(VstInt32 opCode, VstInt32 idx, VstIntPtr value, void* ptr, float opt);

@@ -148,6 +148,21 @@ TEST_F(VST2Test, SpeakerArrangementsDecideWhetherTheSideChainIsHeard)
   EXPECT_NE(keyed, unkeyed);
 }
 
+TEST_F(VST2Test, AfterAStereoArrangementTheHostMayPassTwoInputPointers)
+{
+  auto plug = CreateStarted();
+  plug->SetParameter(kProcess, 0.0f);
+  Arrangement stereo(kSpeakerArrStereo, 2);
+  ASSERT_EQ(plug->Dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(stereo.Get()), stereo.Get()), 1);
+  auto input = MakeInputs<float>(400, 0.5, 0.0);
+  std::vector<float> outL(400), outR(400);
+  float* ins[2] = {input[0].data(), input[1].data()};
+  float* outs[2] = {outL.data(), outR.data()};
+  plug->Effect()->processReplacing(plug->Effect(), ins, outs, 400);
+  plug->Effect()->process(plug->Effect(), ins, outs, 400);
+  EXPECT_EQ(outR[399], 2.0f * input[1][399 - kLatency44k]);
+}
+
 TEST_F(VST2Test, AMonoOutputArrangementRunsTheMonoChain)
 {
   auto plug = CreateStarted();
