@@ -109,8 +109,9 @@ tresult IPlugVST3::initialize(Steinberg::FUnknown* context)
     addUnit(MakeRootUnit(*this));
     OnParamReset(kReset);
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
+    // Nothing may unwind into the host: the object stays uninitialized.
     SingleComponentEffect::terminate();
     return Steinberg::kOutOfMemory;
   }
@@ -183,7 +184,7 @@ tresult IPlugVST3::setState(Steinberg::IBStream* state)
   {
     return IPlugVST3State::SetState(*this, state);
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return Steinberg::kOutOfMemory;
   }
@@ -195,7 +196,7 @@ tresult IPlugVST3::getState(Steinberg::IBStream* state)
   {
     return IPlugVST3State::GetState(*this, state);
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return Steinberg::kOutOfMemory;
   }
@@ -255,7 +256,7 @@ tresult IPlugVST3::setupProcessing(Vst::ProcessSetup& setup)
     if (!SetupProcessing(setup))
       return Steinberg::kResultFalse;
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return Steinberg::kOutOfMemory;
   }
@@ -311,7 +312,7 @@ tresult IPlugVST3::setParamNormalized(Vst::ParamID id, Vst::ParamValue value)
   {
     return SetParamNormalized(*this, mParameters, id, value) ? Steinberg::kResultOk : Steinberg::kInvalidArgument;
   }
-  catch (const std::bad_alloc&)
+  catch (...)
   {
     return Steinberg::kOutOfMemory;
   }

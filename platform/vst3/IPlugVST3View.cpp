@@ -64,8 +64,17 @@ tresult IPlugVST3View::attached(void* parent, Steinberg::FIDString type)
 {
   if (mAttached || isPlatformTypeSupported(type) != Steinberg::kResultTrue)
     return Steinberg::kResultFalse;
-  if (!mPlug.OpenWindow(parent))
-    return Steinberg::kResultFalse;
+  try
+  {
+    if (!mPlug.OpenWindow(parent))
+      return Steinberg::kResultFalse;
+  }
+  catch (...)
+  {
+    // A failed build leaves no half-open editor and nothing unwinds into the host.
+    mPlug.CloseWindow();
+    return Steinberg::kOutOfMemory;
+  }
   mAttached = true;
   mPlug.SetView(this);
   StartTimer();

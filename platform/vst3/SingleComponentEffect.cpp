@@ -266,7 +266,15 @@ tresult SingleComponentEffect::getParamStringByValue(ParamID id, ParamValue valu
   Parameter* parameter = mParameters.getParameter(id);
   if (!parameter || !string)
     return kInvalidArgument;
-  parameter->toString(valueNormalized, string);
+  try
+  {
+    parameter->toString(valueNormalized, string);
+  }
+  catch (...)
+  {
+    string[0] = 0;
+    return kOutOfMemory;
+  }
   return kResultOk;
 }
 
@@ -275,7 +283,14 @@ tresult SingleComponentEffect::getParamValueByString(ParamID id, TChar* string, 
   Parameter* parameter = mParameters.getParameter(id);
   if (!parameter || !string)
     return kInvalidArgument;
-  return parameter->fromString(string, valueNormalized) ? kResultOk : kResultFalse;
+  try
+  {
+    return parameter->fromString(string, valueNormalized) ? kResultOk : kResultFalse;
+  }
+  catch (...)
+  {
+    return kOutOfMemory;
+  }
 }
 
 ParamValue SingleComponentEffect::normalizedParamToPlain(ParamID id, ParamValue valueNormalized)

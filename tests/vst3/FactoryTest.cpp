@@ -1,7 +1,10 @@
 // The module's entry points and factory, as a host sees them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "TestHost.h"
@@ -185,6 +188,29 @@ TEST(VST3Factory, RefusesUnknownClassesAndInterfacesLeavingNothingAlive)
   EXPECT_NE(factory->createInstance(PluginCid(), nullptr, &raw), kResultOk);
   EXPECT_NE(factory->createInstance(PluginCid(), IComponent::iid.Data(), nullptr), kResultOk);
   factory->release();
+}
+
+TEST(VST3Factory, TheBundlesModuleInfoNamesTheFactorysClass)
+{
+  std::ifstream file(std::string(OSTRIVAL_VST3_BUNDLE) + "/Contents/Resources/moduleinfo.json");
+  ASSERT_TRUE(file.good());
+  std::stringstream text;
+  text << file.rdbuf();
+
+  IPluginFactory* factory = Module::Get().GetFactory();
+  PClassInfo info{};
+  ASSERT_EQ(factory->getClassInfo(0, &info), kResultOk);
+  factory->release();
+  std::string cid;
+  for (char byte : info.cid)
+  {
+    char hex[3];
+    std::snprintf(hex, sizeof(hex), "%02X", static_cast<unsigned char>(byte));
+    cid += hex;
+  }
+  EXPECT_NE(text.str().find("\"CID\": \"" + cid + "\""), std::string::npos) << cid;
+  EXPECT_NE(text.str().find("\"Name\": \"Ostrival\""), std::string::npos);
+  EXPECT_NE(text.str().find("\"Version\": \"2.3.7\""), std::string::npos);
 }
 
 } // namespace
