@@ -25,7 +25,7 @@ public:
   IPlugVST3(const InstanceInfo& info, const Config& config);
   ~IPlugVST3() override;
 
-  // --- framework hooks (main thread) ---
+  // --- framework hooks (main thread; no allocation) ---
   // Stores the latency; when the host has connected a component handler, asks it to
   // restart the component with the latency-changed flag.
   void SetLatency(int samples) override;
@@ -41,16 +41,16 @@ public:
   // Main thread. The attached view (null when none); set by the view itself.
   void SetView(IPlugVST3View* view) { mView = view; }
 
-  // --- IPluginBase (main thread, once each) ---
+  // --- IPluginBase (main thread, once each; allocates) ---
   // Identifies the host, builds buses, parameters and the root unit, then resets every
   // parameter (OnParamReset with kReset).
   Steinberg::tresult initialize(Steinberg::FUnknown* context) override;
   Steinberg::tresult terminate() override;
 
-  // --- IComponent (main thread) ---
+  // --- IComponent (main thread; the state calls allocate) ---
   Steinberg::tresult activateBus(Steinberg::Vst::MediaType type, Steinberg::Vst::BusDirection dir,
                                  Steinberg::int32 index, Steinberg::TBool state) override;
-  // OnActivate(state).
+  // OnActivate(state); may allocate.
   Steinberg::tresult setActive(Steinberg::TBool state) override;
   Steinberg::tresult setState(Steinberg::IBStream* state) override;
   Steinberg::tresult getState(Steinberg::IBStream* state) override;
@@ -64,13 +64,14 @@ public:
   Steinberg::uint32 getLatencySamples() override;
   // Main thread, inactive; allocates. Stores rate and block size, then OnReset.
   Steinberg::tresult setupProcessing(Steinberg::Vst::ProcessSetup& setup) override;
-  // Main or audio thread. Switching off calls OnReset.
+  // Main thread by most hosts, the audio thread by some. Switching off calls OnReset,
+  // which may allocate: the plug-in's reset is not real-time safe.
   Steinberg::tresult setProcessing(Steinberg::TBool state) override;
   // Audio thread; no allocation.
   Steinberg::tresult process(Steinberg::Vst::ProcessData& data) override;
   Steinberg::uint32 getTailSamples() override;
 
-  // --- IEditController (main thread) ---
+  // --- IEditController (main thread; a preset recall and the view allocate) ---
   // The controller keeps no state of its own: these read and write nothing.
   Steinberg::tresult setComponentState(Steinberg::IBStream* state) override;
   Steinberg::tresult setEditorState(Steinberg::IBStream* state) override;
@@ -81,7 +82,7 @@ public:
   // host. The view opens and closes the editor through the editor delegate.
   Steinberg::IPlugView* createView(Steinberg::FIDString name) override;
 
-  // --- IUnitInfo (main thread) ---
+  // --- IUnitInfo (main thread; no allocation) ---
   Steinberg::int32 getProgramListCount() override;
   Steinberg::tresult getProgramListInfo(Steinberg::int32 listIndex, Steinberg::Vst::ProgramListInfo& info) override;
   Steinberg::tresult getProgramName(Steinberg::Vst::ProgramListID listId, Steinberg::int32 programIndex,

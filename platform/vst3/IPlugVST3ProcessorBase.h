@@ -30,7 +30,7 @@ public:
   // not positive and finite.
   bool SetupProcessing(const Steinberg::Vst::ProcessSetup& setup);
 
-  // Main or audio thread. Switching off resets the processor (OnReset).
+  // Main or audio thread. Switching off resets the processor (OnReset, which may allocate).
   void SetProcessing(bool processing);
 
   // Audio thread; no allocation. Applies the last point of each queue: plug-in

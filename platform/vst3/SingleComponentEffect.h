@@ -46,14 +46,14 @@ public:
   uint32 addRef() override;
   uint32 release() override;
 
-  // --- IPluginBase (main thread, once each) ---
+  // --- IPluginBase (main thread, once each; may allocate) ---
   // Keeps the host context (one reference) until terminate. A second initialize before
   // terminate is refused.
   tresult initialize(FUnknown* context) override;
   // Drops the context, the component handler, the parameters, buses and units.
   tresult terminate() override;
 
-  // --- IComponent (main thread) ---
+  // --- IComponent (main thread; no allocation unless noted) ---
   tresult getControllerClassId(TUID classId) override;
   tresult setIoMode(IoMode mode) override;
   int32 getBusCount(MediaType type, BusDirection dir) override;
@@ -65,13 +65,13 @@ public:
   tresult getState(IBStream* state) override;
 
   // --- IAudioProcessor ---
-  // Main thread. Accepts an arrangement per existing bus.
+  // Main thread; no allocation. Accepts an arrangement per existing bus.
   tresult setBusArrangements(SpeakerArrangement* inputs, int32 numIns, SpeakerArrangement* outputs,
                              int32 numOuts) override;
   tresult getBusArrangement(BusDirection dir, int32 index, SpeakerArrangement& arr) override;
   tresult canProcessSampleSize(int32 symbolicSampleSize) override;
   uint32 getLatencySamples() override;
-  // Main thread, while inactive. Stores the set-up.
+  // Main thread, while inactive; derived classes may allocate here. Stores the set-up.
   tresult setupProcessing(ProcessSetup& setup) override;
   // Main or audio thread; no allocation.
   tresult setProcessing(TBool state) override;
@@ -79,10 +79,10 @@ public:
   tresult process(ProcessData& data) override;
   uint32 getTailSamples() override;
 
-  // --- IProcessContextRequirements (main thread) ---
+  // --- IProcessContextRequirements (main thread; no allocation) ---
   uint32 getProcessContextRequirements() override;
 
-  // --- IEditController (main thread) ---
+  // --- IEditController (main thread; the text conversions may allocate) ---
   tresult setComponentState(IBStream* state) override;
   tresult setEditorState(IBStream* state) override;
   tresult getEditorState(IBStream* state) override;
@@ -98,7 +98,7 @@ public:
   tresult setComponentHandler(IComponentHandler* handler) override;
   IPlugView* createView(FIDString name) override;
 
-  // --- IUnitInfo (main thread) ---
+  // --- IUnitInfo (main thread; no allocation) ---
   int32 getUnitCount() override;
   tresult getUnitInfo(int32 unitIndex, UnitInfo& info) override;
   int32 getProgramListCount() override;
