@@ -112,7 +112,7 @@ tresult IPlugVST3::initialize(Steinberg::FUnknown* context)
   catch (...)
   {
     // Nothing may unwind into the host: the object stays uninitialized.
-    SingleComponentEffect::terminate();
+    terminate();
     return Steinberg::kOutOfMemory;
   }
   return Steinberg::kResultOk;
