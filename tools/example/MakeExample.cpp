@@ -135,14 +135,14 @@ int main(int argc, char** argv)
   for (int eighth = 0; eighth < 12; ++eighth)
     AddNoiseHit(mix, noise, 0.25 * eighth, eighth % 2 ? 0.10 : 0.16, 0.02, 6000.0, 0.0);
 
-  AddSyllable(mix, 0.30, 0.28, kA, 196.0, 220.0, 0.35);
-  AddSyllable(mix, 0.66, 0.22, kE, 220.0, 233.0, 0.30);
-  AddSyllable(mix, 0.95, 0.40, kO, 233.0, 196.0, 0.40);
+  AddSyllable(mix, 0.30, 0.28, kA, 196.0, 220.0, 0.63);
+  AddSyllable(mix, 0.66, 0.22, kE, 220.0, 233.0, 0.54);
+  AddSyllable(mix, 0.95, 0.40, kO, 233.0, 196.0, 0.72);
   AddNoiseHit(mix, noise, 1.40, 0.20, 0.03, 5000.0, 0.0); // "s"
-  AddSyllable(mix, 1.50, 0.30, kI, 247.0, 262.0, 0.25);
-  AddSyllable(mix, 1.88, 0.25, kA, 220.0, 208.0, 0.45);
+  AddSyllable(mix, 1.50, 0.30, kI, 247.0, 262.0, 0.45);
+  AddSyllable(mix, 1.88, 0.25, kA, 220.0, 208.0, 0.81);
   AddNoiseHit(mix, noise, 2.16, 0.25, 0.035, 5000.0, 0.0);
-  AddSyllable(mix, 2.28, 0.50, kO, 196.0, 175.0, 0.30);
+  AddSyllable(mix, 2.28, 0.50, kO, 196.0, 175.0, 0.54);
 
   double peak = 0.0;
   for (double x : mix)
