@@ -28,7 +28,7 @@ void SetParam(Ostrival& plug, int idx, double value)
   plug.OnParamChange(idx);
 }
 
-void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead)
+void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead, bool gate = true)
 {
   auto plug = std::make_unique<Ostrival>(iplug::InstanceInfo{});
   const bool stereo = form == Form::kStereo;
@@ -36,10 +36,11 @@ void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead)
   plug->SetChannelConnections(iplug::kInput, 0, stereo ? 2 : 1, true);
   plug->SetChannelConnections(iplug::kOutput, 0, stereo ? 2 : 1, true);
 
-  // A working vocal setting: compressor and gate both active.
+  // A working vocal setting: compressor and (unless asked otherwise) gate
+  // both active, so both gain laws run.
   SetParam(*plug, kLkAhead, lookAhead ? 1 : 0);
   SetParam(*plug, kOutClip, clip ? 1 : 0);
-  SetParam(*plug, kEGate, 0);
+  SetParam(*plug, kEGate, gate ? 0 : 1);
   SetParam(*plug, kRatio, 0.333);
   SetParam(*plug, kThresh, -32.0);
   SetParam(*plug, kGain, 10.0);
@@ -81,12 +82,14 @@ void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead)
 
 void BM_StereoClipOff(benchmark::State& state) { ProcessBench(state, Form::kStereo, false, false); }
 void BM_StereoClipOnLookAhead(benchmark::State& state) { ProcessBench(state, Form::kStereo, true, true); }
+void BM_StereoClipOffNoGate(benchmark::State& state) { ProcessBench(state, Form::kStereo, false, false, false); }
 void BM_MonoClipOff(benchmark::State& state) { ProcessBench(state, Form::kMono, false, false); }
 void BM_MonoClipOn(benchmark::State& state) { ProcessBench(state, Form::kMono, true, false); }
 } // namespace
 
 BENCHMARK(BM_StereoClipOff);
 BENCHMARK(BM_StereoClipOnLookAhead);
+BENCHMARK(BM_StereoClipOffNoGate);
 BENCHMARK(BM_MonoClipOff);
 BENCHMARK(BM_MonoClipOn);
 

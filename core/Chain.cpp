@@ -58,17 +58,24 @@ inline int PairedLane(int speedMode)
   }
 }
 
-// The clipper's curve at one double-rate sample: sign(x) * sqrt(fasttanh(x^2)),
-// with fasttanh's Horner form written out at w = v^2. A zero of either sign
-// gives +0.
-inline float Shape(float x)
+// The clipper's curve on four double-rate samples at once:
+// sign(x) * sqrt(fasttanh(x^2)), with fasttanh's Horner form written out at
+// w = v^2, v = x^2. Each lane goes through exactly the operations of the
+// scalar form; a zero of either sign gives +0.
+inline __m128 Shape4(__m128 x)
 {
-  const float v = x * x;
-  const float w = v * v;
-  const float s = ((((w + 378.0f) * w + 17325.0f) * w + 135135.0f) * v) /
-                  (((28.0f * w + 3150.0f) * w + 62370.0f) * w + 135135.0f);
-  const float y = std::sqrt(s);
-  return x < 0.0f ? -y : y;
+  const __m128 v = _mm_mul_ps(x, x);
+  const __m128 w = _mm_mul_ps(v, v);
+  __m128 num = _mm_add_ps(w, _mm_set1_ps(378.0f));
+  num = _mm_add_ps(_mm_mul_ps(num, w), _mm_set1_ps(17325.0f));
+  num = _mm_add_ps(_mm_mul_ps(num, w), _mm_set1_ps(135135.0f));
+  num = _mm_mul_ps(num, v);
+  __m128 den = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(28.0f), w), _mm_set1_ps(3150.0f));
+  den = _mm_add_ps(_mm_mul_ps(den, w), _mm_set1_ps(62370.0f));
+  den = _mm_add_ps(_mm_mul_ps(den, w), _mm_set1_ps(135135.0f));
+  const __m128 y = _mm_sqrt_ps(_mm_div_ps(num, den));
+  const __m128 negative = _mm_cmplt_ps(x, _mm_setzero_ps());
+  return _mm_xor_ps(y, _mm_and_ps(negative, _mm_set1_ps(-0.0f)));
 }
 
 // Hard limit to -1..1 in the clipper's own float form, which can differ from
@@ -205,9 +212,22 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
     StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
     mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
-    mCompGain = powf(1.0f / mEnvSum, mCompExp);
-    if (mCompGain > 1.0f)
+    // The law caps the gain at 1.0. Where the base and the exponent sit on
+    // the same side of 1 and 0 the power is at least 1 (powf(x, 0) and
+    // powf(1, y) are exactly 1, and a power that is mathematically above 1
+    // never rounds below it), so the cap is known without the call: below
+    // the threshold the compressor costs no power at all.
+    const float base = 1.0f / mEnvSum;
+    if ((base >= 1.0f && mCompExp >= 0.0f) || (base <= 1.0f && mCompExp <= 0.0f))
+    {
       mCompGain = 1.0f;
+    }
+    else
+    {
+      mCompGain = powf(base, mCompExp);
+      if (mCompGain > 1.0f)
+        mCompGain = 1.0f;
+    }
 
     StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
     mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
@@ -252,10 +272,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
         mClipDetected = true;
 
       mResampler->Upsample2(mClipInL, mClipInR, mUpL[0], mUpR[0], mUpL[1], mUpR[1]);
-      mShaped[0] = Shape(mUpL[0]);
-      mShaped[1] = Shape(mUpR[0]);
-      mShaped[2] = Shape(mUpL[1]);
-      mShaped[3] = Shape(mUpR[1]);
+      _mm_storeu_ps(mShaped, Shape4(_mm_setr_ps(mUpL[0], mUpR[0], mUpL[1], mUpR[1])));
       mResampler->Dwnsample2(mShaped[0], mShaped[1], mShaped[2], mShaped[3], mDownL, mDownR);
 
       mDownL = Clamp(mDownL);
@@ -270,8 +287,9 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
         mClipDetected = true;
 
       mResampler->Upsample(mClipInL, mUpL[0], mUpL[1]);
-      mShaped[0] = Shape(mUpL[0]);
-      mShaped[2] = Shape(mUpL[1]);
+      const __m128 y = Shape4(_mm_setr_ps(mUpL[0], mUpL[1], 0.0f, 0.0f));
+      mShaped[0] = _mm_cvtss_f32(y);
+      mShaped[2] = _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(1, 1, 1, 1)));
       mResampler->Dwnsample(mShaped[0], mShaped[2], mDownL);
 
       mDownL = Clamp(mDownL);
