@@ -84,10 +84,15 @@ Audio ReadAudio(const std::string& path)
 
 void WriteFloatWav(const std::string& path, const Audio& audio)
 {
+  WriteAudio(path, audio, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+}
+
+void WriteAudio(const std::string& path, const Audio& audio, int format)
+{
   SF_INFO info{};
   info.channels = audio.channels;
   info.samplerate = audio.sampleRate;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+  info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
   sf_writef_float(file, audio.samples.data(), static_cast<sf_count_t>(audio.Frames()));

@@ -26,6 +26,8 @@ struct Audio
 
 Audio ReadAudio(const std::string& path);
 void WriteFloatWav(const std::string& path, const Audio& audio);
+// Any libsndfile format, e.g. SF_FORMAT_FLAC | SF_FORMAT_PCM_16.
+void WriteAudio(const std::string& path, const Audio& audio, int format);
 
 // A deterministic test signal: tone bursts and noise at changing levels, so that
 // compressor, gate, de-esser and clipper all have work to do.

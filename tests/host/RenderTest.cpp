@@ -1,5 +1,7 @@
 // Rendering through both builds: the same preset gives the same bits in VST3 and VST2,
 // 32 and 64-bit host buffers agree, and the output lines up with the input.
+#include <sndfile.h>
+
 #include "HostTestSupport.h"
 
 namespace {
@@ -105,6 +107,28 @@ TEST_F(HostTest, OutputLinesUpWithTheInput)
         << plugin << ", " << c.channels << " ch, blocks of " << c.block << ", " << c.sampleRate << " Hz";
     }
   }
+}
+
+TEST_F(HostTest, ReadsAndWritesOtherFileFormats)
+{
+  // The same 16-bit signal as FLAC and as WAV renders the same; the output format
+  // follows the extension.
+  const Audio signal = MakeSignal(2, 44100, 0.25, 5);
+  WriteAudio(Path("in.flac"), signal, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+  WriteAudio(Path("in.wav"), signal, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+  for (const auto& [input, output] : {std::pair{"in.flac", "from-flac.wav"}, std::pair{"in.wav", "from-wav.wav"},
+                                      std::pair{"in.wav", "out.flac"}, std::pair{"in.wav", "out.aiff"}})
+  {
+    const RunResult result = RunHost({kVst3, "-p", "BusGlue", "-i", Path(input), "-o", Path(output)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+  const Audio fromWav = ReadAudio(Path("from-wav.wav"));
+  EXPECT_TRUE(SameAudio(ReadAudio(Path("from-flac.wav")), fromWav));
+  EXPECT_TRUE(SameAudio(ReadAudio(Path("out.aiff")), fromWav)) << "AIFF holds the same floats";
+  const Audio flac = ReadAudio(Path("out.flac"));
+  EXPECT_EQ(flac.channels, 2);
+  EXPECT_EQ(flac.sampleRate, 44100);
+  EXPECT_EQ(flac.Frames(), signal.Frames());
 }
 
 TEST_F(HostTest, SideChainFileDrivesTheDetector)
