@@ -83,8 +83,10 @@ AudioWriter::AudioWriter(const std::string& path, int channels, int sampleRate)
   mFile = sf_open(mTempPath.c_str(), SFM_WRITE, &info);
   if (!mFile)
     throw HostError("cannot write audio file '" + path + "': " + sf_strerror(nullptr));
-  // Integer formats clip instead of wrapping around.
+  // Integer formats clip instead of wrapping around; no peak chunk, whose time stamp
+  // would make two identical renders differ as files.
   sf_command(mFile, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  sf_command(mFile, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
 }
 
 AudioWriter::~AudioWriter()
