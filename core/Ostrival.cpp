@@ -2,6 +2,10 @@
 
 #include "wdlmutex.h"
 
+#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
+#include "OstrivalEditor.h"
+#endif
+
 #include <algorithm>
 
 namespace
@@ -80,8 +84,12 @@ Ostrival::Ostrival(const iplug::InstanceInfo& info)
   GetParam(kClipThsh)->InitDouble("ClipThsh", static_cast<double>(mClipThreshDb), -10.0, -0.1, 0.1, "dB", 0, "",
                                   IParam::ShapeLinear(), IParam::kUnitCustom, nullptr);
 
-  // The editor's make-graphics and layout functions are stored here once the
-  // editor is part of the build.
+#if defined(IPLUG_EDITOR) && IPLUG_EDITOR
+  // The editor's two functions; the framework runs them whenever the host
+  // opens the editor window.
+  mMakeGraphicsFunc = [this]() { return MakeGraphicsFunc(*this); };
+  mLayoutFunc = [this](iplug::igraphics::IGraphics* pGraphics) { LayoutFunc(*this, pGraphics); };
+#endif
 
   // Factory presets. Enumerated values go in as ints, all others as doubles;
   // the single-precision constants are widened, so the presets hold those

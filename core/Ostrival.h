@@ -70,6 +70,11 @@ public:
   void OnReset() override;
   // Main thread; no allocation.
   void OnActivate(bool active) override;
+  // Main thread, every idle-timer tick; no allocation. Shows the last
+  // block's meter values on the editor's LEDs while an editor is open.
+  void OnIdle() override;
+  // Main thread; no allocation. Shows the Process state on its LED.
+  void OnParamChangeUI(int paramIdx, iplug::EParamSource source = iplug::kUnknown) override;
 
   // Recomputes every coefficient from the mirrors and the sample rate.
   void Calc();
