@@ -161,24 +161,24 @@ void Vst3Plugin::Open()
   if (mFactory->getFactoryInfo(&factoryInfo) == kResultOk)
     mVendor = Field(factoryInfo.vendor, sizeof factoryInfo.vendor);
 
+  // The first audio effect class of the module.
   PClassInfo classInfo{};
-  bool found = false;
+  int32 classIndex = -1;
   const int32 nClasses = mFactory->countClasses();
-  int32 classIndex = 0;
-  for (; classIndex < nClasses && !found; ++classIndex)
+  for (int32 i = 0; i < nClasses && classIndex < 0; ++i)
   {
-    if (mFactory->getClassInfo(classIndex, &classInfo) == kResultOk &&
+    if (mFactory->getClassInfo(i, &classInfo) == kResultOk &&
         Field(classInfo.category, sizeof classInfo.category) == "Audio Module Class")
-      found = true;
+      classIndex = i;
   }
-  if (!found)
+  if (classIndex < 0)
     throw HostError("the VST3 module '" + path + "' offers no audio effect class");
   mName = Field(classInfo.name, sizeof classInfo.name);
   mIdentity = "VST3:" + Hex(classInfo.cid, sizeof classInfo.cid);
   if (auto* factory2 = Query<IPluginFactory2>(mFactory))
   {
     PClassInfo2 info2{};
-    if (factory2->getClassInfo2(classIndex - 1, &info2) == kResultOk && info2.vendor[0] != '\0')
+    if (factory2->getClassInfo2(classIndex, &info2) == kResultOk && info2.vendor[0] != '\0')
       mVendor = Field(info2.vendor, sizeof info2.vendor);
     factory2->release();
   }
