@@ -349,6 +349,30 @@ TEST(Chain, FlushToZeroAndDenormalsAreZeroAreOffAfterTheBlock)
   }
 }
 
+// The chain's working values are members (the editor and tests can see
+// them); after a block they hold the last sample's values.
+TEST(Chain, LeavesTheLastSamplesWorkingValuesInItsMembers)
+{
+  Settings s = Compressing();
+  s.outClip = false;
+  auto plug = MakeReady(s, 48000.0, Layout{});
+  Buffers b = Noise(700);
+  Process(*plug, b);
+  const size_t last = 699;
+  const size_t aheadOfIt = last - size_t(plug->mLookAheadLen);
+  EXPECT_EQ(plug->mInL, float(b.in[0][last]));
+  EXPECT_EQ(plug->mInR, float(b.in[1][last]));
+  EXPECT_EQ(plug->mDelayedL, float(b.in[0][aheadOfIt]));
+  EXPECT_EQ(plug->mDelayedR, float(b.in[1][aheadOfIt]));
+  EXPECT_EQ(double(plug->mOutL), b.out[0][last]);
+  EXPECT_EQ(double(plug->mOutR), b.out[1][last]);
+  EXPECT_EQ(plug->mTotalGain, plug->mFinalGain * plug->mMakeupLin);
+  EXPECT_EQ(plug->mWetL, plug->mWetDelayedL);
+  EXPECT_LE(plug->mBlockMinGain, plug->mFinalGain);
+  EXPECT_LE(plug->mFinalGain, plug->mCompGain);
+  EXPECT_EQ(plug->mRingIdx, int((last + 1) % size_t(plug->mLookAheadLen)));
+}
+
 TEST(Chain, FasttanhIsTheRationalApproximation)
 {
   ProbeOstrival plug;

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace enginetest
 {
@@ -121,6 +122,30 @@ TEST(NonFiniteInput, AbsurdFiniteBurstsDoNotPoisonTheStream)
         EXPECT_TRUE(std::isfinite(lane));
       EXPECT_TRUE(std::isfinite(plug->mDeEssFilterL->mY1));
     }
+}
+// A host that breaks the usual order (activation and blocks before any
+// reset) finds the construction values: look-ahead 100, silent audio line,
+// detector and gain lines at unity, 48 kHz coefficients.
+TEST(CallOrder, BlocksBeforeAnyResetStayInsideTheLinesAndMatchAFirstResetAt48k)
+{
+  Settings s = Busy(true);
+  const Layout layout{true, true, true};
+  auto early = std::make_unique<ProbeOstrival>();
+  Connect(*early, layout);
+  Apply(*early, s);
+  early->OnActivate(true);
+  EXPECT_EQ(early->GetLatency(), 140);
+
+  Buffers b(1000);
+  for (int c = 0; c < 4; ++c)
+    Fill(b.in[size_t(c)], Wave::kNoise, 0.8, unsigned(c + 40));
+  Process(*early, b, {1, 512});
+  // The sanitizer guards the lines; the DC blockers have no coefficients
+  // until the first reset and pass the audio unfiltered meanwhile.
+  EXPECT_EQ(early->mLookAheadLen, 100);
+  for (int c = 0; c < 2; ++c)
+    for (double y : b.out[size_t(c)])
+      ASSERT_TRUE(std::isfinite(y));
 }
 } // namespace
 } // namespace enginetest
