@@ -17,10 +17,10 @@ public:
                const iplug::igraphics::IText& text);
   ~IKnobControl() override = default;
 
-  // Main thread; no allocation. Starts the toolkit's drag from the current
-  // value, with the cursor left visible; with Alt the parameter also goes
-  // to its default and the host hears of it. The drag continues from the
-  // value recorded before that reset.
+  // Main thread; allocates only if telling the host does. Starts the
+  // toolkit's drag from the current value, with the cursor left visible;
+  // with Alt the parameter also goes to its default and the host hears of
+  // it. The drag continues from the value recorded before that reset.
   void OnMouseDown(float x, float y, const iplug::igraphics::IMouseMod& mod) override;
   // Main thread; allocates (the text field). Opens typed entry for the
   // value; the Windows-style builds enlarge the field's text by a quarter.

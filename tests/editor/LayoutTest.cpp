@@ -184,6 +184,9 @@ TEST_F(EditorTest, GraphicsSettingsAndResourceLookupOfTheDeliverable)
   g.SetScreenScale(2.f);
   EXPECT_EQ(BitmapOf(Control(kPosThresh)).GetScale(), 2);
   EXPECT_TRUE(SameRect(Control(kPosThresh).GetRECT(), kControlTable[kPosThresh].bounds));
+  RedrawAll();
+  EXPECT_EQ(g.GetPixels().mWidth, 996);
+  Snapshot("default-screen-scale-2");
 }
 
 TEST_F(EditorTest, KnobsShareOneTextStyleAndTheirRectangles)
