@@ -3,7 +3,6 @@
 
 #include "EditorFixture.h"
 
-#include <cmath>
 #include <limits>
 
 namespace editortest

@@ -14,7 +14,7 @@
 #include "IPlugWinModule.h"
 #endif
 
-#include <cstring>
+#include <string>
 
 namespace editortest
 {

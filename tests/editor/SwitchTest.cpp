@@ -3,7 +3,6 @@
 
 #include "EditorFixture.h"
 
-#include "ICornerResizerControl.h"
 #include "wdlstring.h"
 
 #include <string>
