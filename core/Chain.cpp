@@ -25,13 +25,15 @@ constexpr float kLaneFloor = 1e-12f;
 // Clipper indicator threshold, in units of the clip level.
 constexpr float kClipIndicator = 0.783f;
 
-// A host sample that is not a finite float (NaN, infinity, or beyond the float
-// range) would stick in the filters' feedback for the rest of the stream; it
-// enters the chain as silence instead. Finite samples pass unchanged.
+// A host sample that is not a finite float (NaN, infinity, or beyond the
+// float range) would stick in the filters' feedback for the rest of the
+// stream; it enters the chain as silence instead. Finite samples within the
+// float range pass unchanged. Tested before narrowing, so the conversion is
+// always defined.
 inline float ReadSample(const double* p)
 {
-  const float x = static_cast<float>(*p);
-  return std::fabs(x) <= std::numeric_limits<float>::max() ? x : 0.0f;
+  const double x = *p;
+  return std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(x) : 0.0f;
 }
 
 // One step of a bank of four envelope lanes toward t, then the floor. The
@@ -114,6 +116,8 @@ inline void Heal(PeakingFilter& f)
 }
 } // namespace
 
+// Any thread; no allocation. The rational fit of tanh that the clipper's
+// curve evaluates at x^2.
 float Ostrival::fasttanh(float x)
 {
   const float x2 = x * x;
