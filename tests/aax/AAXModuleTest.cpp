@@ -142,7 +142,7 @@ TEST_F(AAXModule, RegistrationDescribesThePlugInCallByCall)
   EXPECT_TRUE(sServices->mNotes.empty());
 }
 
-TEST_F(AAXModule, InstanceShowsThirteenParametersAndReportsItsLatency)
+TEST_F(AAXModule, InstanceShowsThirteenParametersReportsItsLatencyAndOpensItsEditor)
 {
   std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
   ASSERT_NE(effect, nullptr);
@@ -172,6 +172,10 @@ TEST_F(AAXModule, InstanceShowsThirteenParametersAndReportsItsLatency)
   EXPECT_EQ(gui->GetViewSize(&width, &height), AAX_SUCCESS);
   EXPECT_EQ(width, 498);
   EXPECT_EQ(height, 214);
+  int parentWindow = 0;
+  EXPECT_EQ(gui->OpenView(&parentWindow), AAX_SUCCESS) << "the editor opens";
+  EXPECT_EQ(gui->CloseView(), AAX_SUCCESS);
+  EXPECT_EQ(gui->OpenView(&parentWindow), AAX_SUCCESS) << "and opens again";
   gui.reset();
   EXPECT_EQ(effect->Uninitialize(), AAX_SUCCESS);
 }
