@@ -100,17 +100,9 @@ IPlugVST2::IPlugVST2(const InstanceInfo& info, const Config& config)
   mAEffect.version = DecimalVersion(GetPluginVersion(false));
   mAEffect.processReplacing = VSTProcessReplacing;
   mAEffect.processDoubleReplacing = VSTProcessDoubleReplacing;
-
-  SetEditorSize(config.plugWidth, config.plugHeight);
-  SetSizeConstraints(config.plugMinWidth, config.plugMaxWidth, config.plugMinHeight, config.plugMaxHeight);
 }
 
-IPlugVST2::~IPlugVST2()
-{
-  // A host that asks for the record after effClose finds it marked dead.
-  mAEffect.object = nullptr;
-  mAEffect.magic = 0;
-}
+IPlugVST2::~IPlugVST2() = default;
 
 // --- host communication ---
 
