@@ -153,6 +153,49 @@ void BM_ResamplerUpDown2(benchmark::State& state)
   Finish(state);
 }
 BENCHMARK(BM_ResamplerUpDown2);
+
+// The block methods on runs of 32 samples, as the chain calls them.
+constexpr size_t kRun = 32;
+
+void BM_ResamplerUpDownBlock(benchmark::State& state)
+{
+  const std::vector<float>& in = Input(0);
+  std::vector<float> u0(kBlock), u1(kBlock), out(kBlock);
+  Resampler r;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; i += kRun)
+    {
+      r.UpsampleBlock(&in[i], &u0[i], &u1[i], int(kRun));
+      r.DwnsampleBlock(&u0[i], &u1[i], &out[i], int(kRun));
+    }
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_ResamplerUpDownBlock);
+
+void BM_ResamplerUpDown2Block(benchmark::State& state)
+{
+  const std::vector<float>& inL = Input(0);
+  const std::vector<float>& inR = Input(1);
+  std::vector<float> u0L(kBlock), u0R(kBlock), u1L(kBlock), u1R(kBlock), outL(kBlock), outR(kBlock);
+  Resampler r;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < kBlock; i += kRun)
+    {
+      r.Upsample2Block(&inL[i], &inR[i], &u0L[i], &u0R[i], &u1L[i], &u1R[i], int(kRun));
+      r.Dwnsample2Block(&u0L[i], &u0R[i], &u1L[i], &u1R[i], &outL[i], &outR[i], int(kRun));
+    }
+    benchmark::DoNotOptimize(outL.data());
+    benchmark::DoNotOptimize(outR.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_ResamplerUpDown2Block);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -2,11 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <xmmintrin.h>
 
 namespace
 {
 constexpr float kHalfPi = 1.5707964f; // pi / 2, nearest float
 constexpr float kTwoPi = 6.2831855f;  // 2 pi, nearest float; also the Kaiser beta
+// For i = 0 to count - 1 (count a multiple of 4): out[i] = the sum over m
+// ascending from 0 to taps - 1 of kernel[2m + 1] * (newer[i - m] + older[i + m]),
+// starting from 0. Each output is one lane's chain of additions in exactly
+// that order; sixteen outputs run at once, so the chains' latencies overlap.
+void PairSums(const float* kernel, int taps, const float* newer, const float* older, float* out, int count)
+{
+  int i = 0;
+  for (; i + 16 <= count; i += 16)
+  {
+    __m128 s0 = _mm_setzero_ps();
+    __m128 s1 = _mm_setzero_ps();
+    __m128 s2 = _mm_setzero_ps();
+    __m128 s3 = _mm_setzero_ps();
+    for (int m = 0; m < taps; ++m)
+    {
+      const __m128 k = _mm_set1_ps(kernel[2 * m + 1]);
+      const float* a = newer + i - m;
+      const float* b = older + i + m;
+      s0 = _mm_add_ps(s0, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(a), _mm_loadu_ps(b))));
+      s1 = _mm_add_ps(s1, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(a + 4), _mm_loadu_ps(b + 4))));
+      s2 = _mm_add_ps(s2, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(a + 8), _mm_loadu_ps(b + 8))));
+      s3 = _mm_add_ps(s3, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(a + 12), _mm_loadu_ps(b + 12))));
+    }
+    _mm_storeu_ps(out + i, s0);
+    _mm_storeu_ps(out + i + 4, s1);
+    _mm_storeu_ps(out + i + 8, s2);
+    _mm_storeu_ps(out + i + 12, s3);
+  }
+  for (; i < count; i += 4)
+  {
+    __m128 s0 = _mm_setzero_ps();
+    for (int m = 0; m < taps; ++m)
+    {
+      const __m128 k = _mm_set1_ps(kernel[2 * m + 1]);
+      s0 = _mm_add_ps(s0, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(newer + i - m), _mm_loadu_ps(older + i + m))));
+    }
+    _mm_storeu_ps(out + i, s0);
+  }
+}
 } // namespace
 
 Resampler::Resampler()
@@ -30,6 +70,11 @@ void Resampler::SetUpResampler(int N)
   mDownRingR.resize(ringSize);
   mUpKernel.resize(kernelSize);
   mDownKernel.resize(kernelSize);
+  // History of up to 2N samples, a run and a vector's padding.
+  const size_t scratchSize = static_cast<size_t>(mLatency + kRunLength + 4);
+  mHistA.assign(scratchSize, 0.0f);
+  mHistB.assign(scratchSize, 0.0f);
+  mRunOut.assign(static_cast<size_t>(kRunLength + 4), 0.0f);
   ClearResampler();
 
   // Prototype: the ideal half-band low-pass, sin(pi k / 2) / k, centred on mLatency.
@@ -86,4 +131,133 @@ void Resampler::ClearResampler()
   std::fill(mUpRingR.begin(), mUpRingR.end(), 0.0f);
   std::fill(mDownRingL.begin(), mDownRingL.end(), 0.0f);
   std::fill(mDownRingR.begin(), mDownRingR.end(), 0.0f);
+}
+
+// In time order, h[j] below is the input of the run's sample j - H (negative:
+// before the run). Upsample at the run's sample i reads the input of m calls
+// earlier at h[H + i - m]; the entry of position p + 2m of the ring holds it
+// for the run's first call, and position idx + 2m - 1 before the run.
+int Resampler::UpRun(float* ring, int idx, const float* input, float* out0, float* out1, int n)
+{
+  const float* kernel = mUpKernel.data();
+  const int taps = mLatency / 2; // odd taps below the centre: N
+  const int hist = mLatency - 1; // oldest input the sums read: 2N - 1 calls earlier
+  float* h = mHistA.data();
+  for (int j = 0; j < hist; ++j)
+    h[j] = ring[idx + 2 * (hist - j) - 1];
+  for (int i = 0; i < n; ++i)
+    h[hist + i] = input[i];
+  const int padded = (n + 3) & ~3;
+  for (int i = n; i < padded; ++i)
+    h[hist + i] = 0.0f;
+
+  // Phase 1: out1 = sum over m of kernel[2m + 1] * (input of m calls earlier
+  // + input of 2N - 1 - m calls earlier), m ascending from 0.
+  float* o1 = mRunOut.data();
+  PairSums(kernel, taps, h + hist, h, o1, padded);
+
+  // Phase 0: the centre tap times the input of N calls earlier.
+  const float centre = kernel[mLatency];
+  for (int i = 0; i < n; ++i)
+  {
+    out0[i] = centre * h[hist + i - taps];
+    out1[i] = o1[i];
+  }
+
+  // The ring as n calls of Upsample leave it.
+  for (int i = 0; i < n; ++i)
+  {
+    const int p = Step(idx);
+    ring[p] = input[i];
+    ring[p + mTaps] = input[i];
+    idx = Step(p);
+  }
+  return idx;
+}
+
+// g1[j] below is the in1 of the run's sample j - 2N, g0[j] the in0 of sample
+// j - N. Before the run, the in1 of m calls earlier sits at position
+// idx + 2m - 2 of the ring and the in0 at idx + 2m - 1.
+int Resampler::DownRun(float* ring, int idx, const float* in0, const float* in1, float* out, int n)
+{
+  const float* kernel = mDownKernel.data();
+  const int taps = mLatency / 2; // N
+  const int hist1 = mLatency;    // the sums read in1 of 1 to 2N calls earlier
+  const int hist0 = taps;        // the centre reads in0 of N calls earlier
+  float* g1 = mHistA.data();
+  float* g0 = mHistB.data();
+  for (int j = 0; j < hist1; ++j)
+    g1[j] = ring[idx + 2 * (hist1 - j) - 2];
+  for (int j = 0; j < hist0; ++j)
+    g0[j] = ring[idx + 2 * (hist0 - j) - 1];
+  for (int i = 0; i < n; ++i)
+  {
+    g1[hist1 + i] = in1[i];
+    g0[hist0 + i] = in0[i];
+  }
+  const int padded = (n + 3) & ~3;
+  for (int i = n; i < padded; ++i)
+    g1[hist1 + i] = 0.0f;
+
+  // s = sum over m of kernel[2m + 1] * (in1 of m + 1 calls earlier + in1 of
+  // 2N - m calls earlier), m ascending from 0; out = centre * in0 of N calls
+  // earlier + s.
+  float* s = mRunOut.data();
+  PairSums(kernel, taps, g1 + hist1 - 1, g1, s, padded);
+  const float centre = kernel[mLatency];
+  for (int i = 0; i < n; ++i)
+    out[i] = centre * g0[i] + s[i];
+
+  // The ring as n calls of Dwnsample leave it.
+  for (int i = 0; i < n; ++i)
+  {
+    const int p = Step(idx);
+    ring[p] = in0[i];
+    ring[p + mTaps] = in0[i];
+    const int q = Step(p);
+    ring[q] = in1[i];
+    ring[q + mTaps] = in1[i];
+    idx = q;
+  }
+  return idx;
+}
+
+void Resampler::UpsampleBlock(const float* input, float* out0, float* out1, int n)
+{
+  for (int done = 0; done < n; done += kRunLength)
+  {
+    const int run = std::min(kRunLength, n - done);
+    mUpIdx = UpRun(mUpRingL.data(), mUpIdx, input + done, out0 + done, out1 + done, run);
+  }
+}
+
+void Resampler::DwnsampleBlock(const float* in0, const float* in1, float* out, int n)
+{
+  for (int done = 0; done < n; done += kRunLength)
+  {
+    const int run = std::min(kRunLength, n - done);
+    mDownIdx = DownRun(mDownRingL.data(), mDownIdx, in0 + done, in1 + done, out + done, run);
+  }
+}
+
+void Resampler::Upsample2Block(const float* inputL, const float* inputR, float* out0L, float* out0R, float* out1L,
+                               float* out1R, int n)
+{
+  for (int done = 0; done < n; done += kRunLength)
+  {
+    const int run = std::min(kRunLength, n - done);
+    UpRun(mUpRingL.data(), mUpIdx, inputL + done, out0L + done, out1L + done, run);
+    mUpIdx = UpRun(mUpRingR.data(), mUpIdx, inputR + done, out0R + done, out1R + done, run);
+  }
+}
+
+void Resampler::Dwnsample2Block(const float* in0L, const float* in0R, const float* in1L, const float* in1R,
+                                float* outL, float* outR, int n)
+{
+  for (int done = 0; done < n; done += kRunLength)
+  {
+    const int run = std::min(kRunLength, n - done);
+    DownRun(mDownRingL.data(), mDownIdx, in0L + done, in1L + done, outL + done, run);
+    mDownIdx = DownRun(mDownRingR.data(), mDownIdx, in0R + done, in1R + done, outR + done, run);
+  }
 }

@@ -149,7 +149,40 @@ public:
     outR = centre * ringR[q + mLatency + 1] + sR;
   }
 
+  // Longest run that the block methods below work on in one pass; they split
+  // longer runs themselves.
+  static constexpr int kRunLength = 64;
+
+  // Audio thread; no allocation. n calls of Upsample in a row, the k-th with
+  // input[k] and results in out0[k], out1[k]: the same results bit for bit
+  // and the same ring and index afterwards. The sums of consecutive samples
+  // are independent of each other, so four of them run side by side in one
+  // vector, each lane adding its taps in the order of Upsample.
+  void UpsampleBlock(const float* input, float* out0, float* out1, int n);
+
+  // Audio thread; no allocation. n calls of Dwnsample in a row, likewise.
+  void DwnsampleBlock(const float* in0, const float* in1, float* out, int n);
+
+  // Audio thread; no allocation. n calls of Upsample2 in a row, likewise.
+  void Upsample2Block(const float* inputL, const float* inputR, float* out0L, float* out0R, float* out1L,
+                      float* out1R, int n);
+
+  // Audio thread; no allocation. n calls of Dwnsample2 in a row, likewise.
+  void Dwnsample2Block(const float* in0L, const float* in0R, const float* in1L, const float* in1R, float* outL,
+                       float* outR, int n);
+
 private:
   // One position down the ring, wrapping from 0 to mOrder.
   inline int Step(int p) const { return p > 0 ? p - 1 : mOrder; }
+
+  // One channel's part of the block methods, for at most kRunLength samples
+  // from ring position idx on; each returns the position after the run.
+  int UpRun(float* ring, int idx, const float* input, float* out0, float* out1, int n);
+  int DownRun(float* ring, int idx, const float* in0, const float* in1, float* out, int n);
+
+  // Scratch of the block methods: a run's inputs in time order after the
+  // history that its sums read, padded to whole vectors (sized by the set-up).
+  std::vector<float> mHistA;
+  std::vector<float> mHistB;
+  std::vector<float> mRunOut;
 };

@@ -85,6 +85,12 @@ TEST(Realtime, PerSampleMethodsAllocateNothing)
       resampler.Dwnsample(u0L, u1L, yL);
       resampler.Upsample2(x, -x, u0L, u0R, u1L, u1R);
       resampler.Dwnsample2(u0L, u0R, u1L, u1R, yL, yR);
+      float run[4][3] = {{x, -x, x}, {x, x, -x}, {}, {}};
+      resampler.Upsample2Block(run[0], run[1], run[2], run[3], run[0], run[1], 3);
+      resampler.Dwnsample2Block(run[0], run[1], run[2], run[3], run[0], run[1], 3);
+      resampler.UpsampleBlock(run[0], run[2], run[3], 3);
+      resampler.DwnsampleBlock(run[2], run[3], run[1], 3);
+      yL += run[1][2];
       resampler.ClearResampler();
       float a = 0.0f, b = 0.0f;
       delay2.Process(yL, yR, a, b);

@@ -343,3 +343,75 @@ TEST(Resampler, SetUpAgainResizesAndRedesigns)
     EXPECT_EQ(Bits(r.mDownKernel[i]), Bits(fresh.mDownKernel[i]));
   }
 }
+
+// The block methods against runs of the per-sample calls: results, rings and
+// indices bit for bit, over several kernel sizes, runs shorter and longer
+// than one pass of the block methods, block and per-sample calls mixed.
+TEST(Resampler, BlockCallsEqualThePerSampleCallsBitForBit)
+{
+  const std::vector<int> runs = {1, 3, 4, 7, 64, 65, 200, 2, 1, 130, 33};
+  for (int n : {1, 3, 20})
+  {
+    SCOPED_TRACE(testing::Message() << "N " << n);
+    Resampler block, single;
+    block.SetUpResampler(n);
+    single.SetUpResampler(n);
+    const std::vector<float> left = Noise(1000, 21u);
+    const std::vector<float> right = Noise(1000, 22u);
+    size_t at = 0;
+    for (size_t k = 0; k < runs.size(); ++k)
+    {
+      const size_t len = static_cast<size_t>(runs[k]);
+      const bool stereo = k % 3 != 1;
+      std::vector<float> u0L(len), u0R(len), u1L(len), u1R(len), yL(len), yR(len);
+      // The clipper's curve stand-in between up and down; the per-sample
+      // reference interleaves up and down calls as the chain did.
+      auto shape = [](float v) { return v * std::fabs(v); };
+      std::vector<float> s0L(len), s0R(len), s1L(len), s1R(len);
+      if (stereo)
+        block.Upsample2Block(&left[at], &right[at], u0L.data(), u0R.data(), u1L.data(), u1R.data(), runs[k]);
+      else
+        block.UpsampleBlock(&left[at], u0L.data(), u1L.data(), runs[k]);
+      for (size_t i = 0; i < len; ++i)
+      {
+        s0L[i] = shape(u0L[i]);
+        s1L[i] = shape(u1L[i]);
+        s0R[i] = shape(u0R[i]);
+        s1R[i] = shape(u1R[i]);
+      }
+      if (stereo)
+        block.Dwnsample2Block(s0L.data(), s0R.data(), s1L.data(), s1R.data(), yL.data(), yR.data(), runs[k]);
+      else
+        block.DwnsampleBlock(s0L.data(), s1L.data(), yL.data(), runs[k]);
+
+      for (size_t i = 0; i < len; ++i, ++at)
+      {
+        float a0L = 0.0f, a0R = 0.0f, a1L = 0.0f, a1R = 0.0f, zL = 0.0f, zR = 0.0f;
+        if (stereo)
+          single.Upsample2(left[at], right[at], a0L, a0R, a1L, a1R);
+        else
+          single.Upsample(left[at], a0L, a1L);
+        ASSERT_EQ(Bits(u0L[i]), Bits(a0L)) << "run " << k << " sample " << i;
+        ASSERT_EQ(Bits(u1L[i]), Bits(a1L)) << "run " << k << " sample " << i;
+        if (stereo)
+        {
+          ASSERT_EQ(Bits(u0R[i]), Bits(a0R)) << "run " << k << " sample " << i;
+          ASSERT_EQ(Bits(u1R[i]), Bits(a1R)) << "run " << k << " sample " << i;
+          single.Dwnsample2(shape(a0L), shape(a0R), shape(a1L), shape(a1R), zL, zR);
+          ASSERT_EQ(Bits(yR[i]), Bits(zR)) << "run " << k << " sample " << i;
+        }
+        else
+        {
+          single.Dwnsample(shape(a0L), shape(a1L), zL);
+        }
+        ASSERT_EQ(Bits(yL[i]), Bits(zL)) << "run " << k << " sample " << i;
+      }
+      ASSERT_EQ(block.mUpIdx, single.mUpIdx) << "run " << k;
+      ASSERT_EQ(block.mDownIdx, single.mDownIdx) << "run " << k;
+      ASSERT_EQ(block.mUpRingL, single.mUpRingL) << "run " << k;
+      ASSERT_EQ(block.mUpRingR, single.mUpRingR) << "run " << k;
+      ASSERT_EQ(block.mDownRingL, single.mDownRingL) << "run " << k;
+      ASSERT_EQ(block.mDownRingR, single.mDownRingR) << "run " << k;
+    }
+  }
+}
