@@ -25,6 +25,9 @@ constexpr float kLaneFloor = 1e-12f;
 // Clipper indicator threshold, in units of the clip level.
 constexpr float kClipIndicator = 0.783f;
 
+// Frames per pass of the chain (see ProcessBlock).
+constexpr int kRun = 64;
+
 // A host sample that is not a finite float (NaN, infinity, or beyond the
 // float range) would stick in the filters' feedback for the rest of the
 // stream; it enters the chain as silence instead. Finite samples within the
@@ -168,166 +171,272 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     }
   }
 
-  for (int s = 0; s < nFrames; ++s)
+  // The chain runs in passes over runs of up to kRun frames: first every
+  // step up to the clipper and the dry delay, sample by sample; then the
+  // clipper's resampler for all the run's clipped samples at once (its
+  // sums for consecutive samples are independent, so they share vector
+  // lanes; the clipper feeds nothing back into the earlier steps); then the
+  // clamp, the mix and the writes. Every value goes through the same
+  // operations as in one pass per sample. Reads of a run's input all come
+  // before its writes, and each output sample is written after the input
+  // sample at the same position is read, so buffers shared by host input
+  // and output give the same result.
+  alignas(16) float wetL[kRun];
+  alignas(16) float wetR[kRun];
+  alignas(16) float dryL[kRun];
+  alignas(16) float dryR[kRun];
+  // The clipper's data for the run's clipped samples only, in their order,
+  // padded to whole vectors for the curve.
+  alignas(16) float clipInL[kRun];
+  alignas(16) float clipInR[kRun];
+  alignas(16) float up0L[kRun];
+  alignas(16) float up0R[kRun];
+  alignas(16) float up1L[kRun];
+  alignas(16) float up1R[kRun];
+  alignas(16) float downL[kRun];
+  alignas(16) float downR[kRun];
+  int clipAt[kRun];
+
+  for (int runStart = 0; runStart < nFrames; runStart += kRun)
   {
-    mInL = ReadSample(mInPtrL);
-    mInR = ReadSample(mInPtrR);
-    mSCInL = ReadSample(mSCPtrL);
-    mSCInR = ReadSample(mSCPtrR);
+    const int n = nFrames - runStart < kRun ? nFrames - runStart : kRun;
+    const bool blockEnds = runStart + n == nFrames;
+    int clipped = 0;
 
-    // Look-ahead delay of the audio.
-    mRingIdx = (mRingIdx + 1 < mLookAheadLen) ? mRingIdx + 1 : 0;
-    mDelayedL = mAudioLine[mRingIdx][0];
-    mDelayedR = mAudioLine[mRingIdx][1];
-    mAudioLine[mRingIdx][0] = mInL;
-    mAudioLine[mRingIdx][1] = mInR;
-
-    mWetInL = mDCFilterL->Process(mDelayedL, true);
-    mWetInR = mDCFilterR->Process(mDelayedR, true);
-
-    // Side-chain: the external source, or the undelayed main input.
-    if (mSideChainExt)
+    for (int i = 0; i < n; ++i)
     {
-      mSCL = mSCFilterL->Process(mSCInL, true);
-      mSCR = mSCFilterR->Process(mSCInR, true);
-    }
-    else
-    {
-      mSCL = mSCFilterL->Process(mInL, true);
-      mSCR = mSCFilterR->Process(mInR, true);
-    }
+      mInL = ReadSample(mInPtrL);
+      mInR = ReadSample(mInPtrR);
+      mSCInL = ReadSample(mSCPtrL);
+      mSCInR = ReadSample(mSCPtrR);
 
-    mSCL = std::fabs(mDeEssFilterL->Process(mSCL));
-    mSCR = std::fabs(mDeEssFilterR->Process(mSCR));
-    mDetLevel = mSCL > mSCR ? mSCL : mSCR;
+      // Look-ahead delay of the audio.
+      mRingIdx = (mRingIdx + 1 < mLookAheadLen) ? mRingIdx + 1 : 0;
+      mDelayedL = mAudioLine[mRingIdx][0];
+      mDelayedR = mAudioLine[mRingIdx][1];
+      mAudioLine[mRingIdx][0] = mInL;
+      mAudioLine[mRingIdx][1] = mInR;
 
-    // Detector delay: without look-ahead the detector follows the level of
-    // the audio it controls; with it, the level runs ahead of that audio.
-    mDelayedDet = mDetLine[mRingIdx];
-    mDetLine[mRingIdx] = mDetLevel;
-    if (!mLookAheadOn)
-      mDetLevel = mDelayedDet;
+      mWetInL = mDCFilterL->Process(mDelayedL, true);
+      mWetInR = mDCFilterR->Process(mDelayedR, true);
 
-    // Power relative to the threshold: 1.0 at the threshold.
-    mDetLevel = mDetLevel * mInvThreshLin;
-    mDetLevel = mDetLevel * mDetLevel;
+      // Side-chain: the external source, or the undelayed main input.
+      if (mSideChainExt)
+      {
+        mSCL = mSCFilterL->Process(mSCInL, true);
+        mSCR = mSCFilterR->Process(mSCInR, true);
+      }
+      else
+      {
+        mSCL = mSCFilterL->Process(mInL, true);
+        mSCR = mSCFilterR->Process(mInR, true);
+      }
 
-    const int pair = PairedLane(mSpeedMode);
+      mSCL = std::fabs(mDeEssFilterL->Process(mSCL));
+      mSCR = std::fabs(mDeEssFilterR->Process(mSCR));
+      mDetLevel = mSCL > mSCR ? mSCL : mSCR;
 
-    StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
-    mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
-    // The law caps the gain at 1.0. Where the base and the exponent sit on
-    // the same side of 1 and 0 the power is at least 1 (powf(x, 0) and
-    // powf(1, y) are exactly 1, and a power that is mathematically above 1
-    // never rounds below it), so the cap is known without the call: below
-    // the threshold the compressor costs no power at all.
-    const float base = 1.0f / mEnvSum;
-    if ((base >= 1.0f && mCompExp >= 0.0f) || (base <= 1.0f && mCompExp <= 0.0f))
-    {
-      mCompGain = 1.0f;
-    }
-    else
-    {
-      mCompGain = powf(base, mCompExp);
-      if (mCompGain > 1.0f)
+      // Detector delay: without look-ahead the detector follows the level of
+      // the audio it controls; with it, the level runs ahead of that audio.
+      mDelayedDet = mDetLine[mRingIdx];
+      mDetLine[mRingIdx] = mDetLevel;
+      if (!mLookAheadOn)
+        mDetLevel = mDelayedDet;
+
+      // Power relative to the threshold: 1.0 at the threshold.
+      mDetLevel = mDetLevel * mInvThreshLin;
+      mDetLevel = mDetLevel * mDetLevel;
+
+      const int pair = PairedLane(mSpeedMode);
+
+      StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
+      mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
+      // The law caps the gain at 1.0. Where the base and the exponent sit on
+      // the same side of 1 and 0 the power is at least 1 (powf(x, 0) and
+      // powf(1, y) are exactly 1, and a power that is mathematically above 1
+      // never rounds below it), so the cap is known without the call: below
+      // the threshold the compressor costs no power at all.
+      const float base = 1.0f / mEnvSum;
+      if ((base >= 1.0f && mCompExp >= 0.0f) || (base <= 1.0f && mCompExp <= 0.0f))
+      {
         mCompGain = 1.0f;
+      }
+      else
+      {
+        mCompGain = powf(base, mCompExp);
+        if (mCompGain > 1.0f)
+          mCompGain = 1.0f;
+      }
+
+      StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
+      mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
+
+      mFinalGain = mCompGain;
+      if (mEGateMode == 1)
+      {
+        mGateGain = 1.0f;
+      }
+      else if (mEnvSum >= 1.0f && mGateExp >= 0.0f && !(blockEnds && i == n - 1))
+      {
+        // At or above the threshold the gate's power is at least 1 (as for
+        // the compressor above), so it cannot undercut the compressor's
+        // gain, which is at most 1: the final gain is known without the
+        // call. The meter member gets 1.0 in its place, which reads the same
+        // (gate open); the block's last sample always makes the call, so
+        // after the block the member holds the exact power.
+        mGateGain = 1.0f;
+      }
+      else
+      {
+        mGateGain = powf(mEnvSum, mGateExp);
+        if (mCompGain > mGateGain)
+          mFinalGain = mGateGain;
+      }
+
+      // Gain delay; with look-ahead the smaller of the current and the
+      // delayed gain acts on the delayed audio.
+      mDelayedGain = mGainLine[mRingIdx];
+      mGainLine[mRingIdx] = mFinalGain;
+      if (mLookAheadOn && mFinalGain > mDelayedGain)
+        mFinalGain = mDelayedGain;
+
+      mTotalGain = mFinalGain * mMakeupLin;
+      mWetL = mWetInL * mTotalGain;
+      mWetR = mWetInR * mTotalGain;
+
+      // The wet delay always runs, so switching the clipper off resumes the
+      // wet path without a gap; its length equals the resampler's latency.
+      mWetDelay->Process(mWetL, mWetR, mWetDelayedL, mWetDelayedR);
+
+      if (!mOutClipOn)
+      {
+        mWetL = mWetDelayedL;
+        mWetR = mWetDelayedR;
+      }
+      else
+      {
+        // The clipper input; the clipper's output replaces the wet sample
+        // in the last pass.
+        mClipInL = mWetL * mInvClipLin;
+        if (mStereoOut)
+        {
+          mClipInR = mWetR * mInvClipLin;
+          if (std::fabs(mClipInL) > kClipIndicator || std::fabs(mClipInR) > kClipIndicator)
+            mClipDetected = true;
+          clipInR[clipped] = mClipInR;
+        }
+        else if (std::fabs(mClipInL) > kClipIndicator)
+        {
+          mClipDetected = true;
+        }
+        clipInL[clipped] = mClipInL;
+        clipAt[clipped] = i;
+        ++clipped;
+      }
+      wetL[i] = mWetL;
+      wetR[i] = mWetR;
+
+      // The dry path is the raw look-ahead-delayed input, matched to the wet
+      // path's 40 samples.
+      mDryDelay->Process(mDelayedL, mDelayedR, mDryL, mDryR);
+      dryL[i] = mDryL;
+      dryR[i] = mDryR;
+
+      if (mBlockMinGain > mFinalGain)
+        mBlockMinGain = mFinalGain;
+
+      ++mInPtrL;
+      ++mInPtrR;
+      ++mSCPtrL;
+      ++mSCPtrR;
     }
 
-    StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
-    mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
-
-    mFinalGain = mCompGain;
-    if (mEGateMode == 1)
+    if (clipped > 0)
     {
-      mGateGain = 1.0f;
+      const int last = clipped - 1;
+      // Whole vectors for the curve: the lanes past the last clipped sample
+      // are shaped and then ignored.
+      const int padded = (clipped + 3) & ~3;
+      if (mStereoOut)
+      {
+        mResampler->Upsample2Block(clipInL, clipInR, up0L, up0R, up1L, up1R, clipped);
+        mUpL[0] = up0L[last];
+        mUpL[1] = up1L[last];
+        mUpR[0] = up0R[last];
+        mUpR[1] = up1R[last];
+        for (int k = clipped; k < padded; ++k)
+          up0L[k] = up0R[k] = up1L[k] = up1R[k] = 0.0f;
+        for (int k = 0; k < padded; k += 4)
+        {
+          _mm_store_ps(up0L + k, Shape4(_mm_load_ps(up0L + k)));
+          _mm_store_ps(up0R + k, Shape4(_mm_load_ps(up0R + k)));
+          _mm_store_ps(up1L + k, Shape4(_mm_load_ps(up1L + k)));
+          _mm_store_ps(up1R + k, Shape4(_mm_load_ps(up1R + k)));
+        }
+        mShaped[0] = up0L[last];
+        mShaped[1] = up0R[last];
+        mShaped[2] = up1L[last];
+        mShaped[3] = up1R[last];
+        mResampler->Dwnsample2Block(up0L, up0R, up1L, up1R, downL, downR, clipped);
+        for (int k = 0; k < clipped; ++k)
+        {
+          const int at = clipAt[k];
+          downL[k] = Clamp(downL[k]);
+          downR[k] = Clamp(downR[k]);
+          wetL[at] = downL[k] * mClipLin;
+          wetR[at] = downR[k] * mClipLin;
+        }
+        mDownL = downL[last];
+        mDownR = downR[last];
+      }
+      else
+      {
+        mResampler->UpsampleBlock(clipInL, up0L, up1L, clipped);
+        mUpL[0] = up0L[last];
+        mUpL[1] = up1L[last];
+        for (int k = clipped; k < padded; ++k)
+          up0L[k] = up1L[k] = 0.0f;
+        for (int k = 0; k < padded; k += 4)
+        {
+          _mm_store_ps(up0L + k, Shape4(_mm_load_ps(up0L + k)));
+          _mm_store_ps(up1L + k, Shape4(_mm_load_ps(up1L + k)));
+        }
+        mShaped[0] = up0L[last];
+        mShaped[2] = up1L[last];
+        mResampler->DwnsampleBlock(up0L, up1L, downL, clipped);
+        for (int k = 0; k < clipped; ++k)
+        {
+          const int at = clipAt[k];
+          downL[k] = Clamp(downL[k]);
+          wetL[at] = downL[k] * mClipLin;
+          wetR[at] = downL[k] * mClipLin;
+        }
+        mDownL = downL[last];
+      }
     }
-    else
+
+    for (int i = 0; i < n; ++i)
     {
-      mGateGain = powf(mEnvSum, mGateExp);
-      if (mCompGain > mGateGain)
-        mFinalGain = mGateGain;
+      mWetL = wetL[i];
+      mWetR = wetR[i];
+      mDryL = dryL[i];
+      mDryR = dryR[i];
+      mOutL = mWetL * mWetGain + mDryL * mDryGain;
+      mOutR = mWetR * mWetGain + mDryR * mDryGain;
+      if (!mProcessOn)
+      {
+        mOutL = mDryL;
+        mOutR = mDryR;
+      }
+
+      // In mono both cursors address output channel 0; the equal right
+      // value is written last.
+      *mOutPtrL = static_cast<double>(mOutL);
+      *mOutPtrR = static_cast<double>(mOutR);
+      ++mOutPtrL;
+      ++mOutPtrR;
     }
-
-    // Gain delay; with look-ahead the smaller of the current and the delayed
-    // gain acts on the delayed audio.
-    mDelayedGain = mGainLine[mRingIdx];
-    mGainLine[mRingIdx] = mFinalGain;
-    if (mLookAheadOn && mFinalGain > mDelayedGain)
-      mFinalGain = mDelayedGain;
-
-    mTotalGain = mFinalGain * mMakeupLin;
-    mWetL = mWetInL * mTotalGain;
-    mWetR = mWetInR * mTotalGain;
-
-    // The wet delay always runs, so switching the clipper off resumes the wet
-    // path without a gap; its length equals the resampler's latency.
-    mWetDelay->Process(mWetL, mWetR, mWetDelayedL, mWetDelayedR);
-
-    if (!mOutClipOn)
-    {
-      mWetL = mWetDelayedL;
-      mWetR = mWetDelayedR;
-    }
-    else if (mStereoOut)
-    {
-      mClipInL = mWetL * mInvClipLin;
-      mClipInR = mWetR * mInvClipLin;
-      if (std::fabs(mClipInL) > kClipIndicator || std::fabs(mClipInR) > kClipIndicator)
-        mClipDetected = true;
-
-      mResampler->Upsample2(mClipInL, mClipInR, mUpL[0], mUpR[0], mUpL[1], mUpR[1]);
-      _mm_storeu_ps(mShaped, Shape4(_mm_setr_ps(mUpL[0], mUpR[0], mUpL[1], mUpR[1])));
-      mResampler->Dwnsample2(mShaped[0], mShaped[1], mShaped[2], mShaped[3], mDownL, mDownR);
-
-      mDownL = Clamp(mDownL);
-      mDownR = Clamp(mDownR);
-      mWetL = mDownL * mClipLin;
-      mWetR = mDownR * mClipLin;
-    }
-    else
-    {
-      mClipInL = mWetL * mInvClipLin;
-      if (std::fabs(mClipInL) > kClipIndicator)
-        mClipDetected = true;
-
-      mResampler->Upsample(mClipInL, mUpL[0], mUpL[1]);
-      const __m128 y = Shape4(_mm_setr_ps(mUpL[0], mUpL[1], 0.0f, 0.0f));
-      mShaped[0] = _mm_cvtss_f32(y);
-      mShaped[2] = _mm_cvtss_f32(_mm_shuffle_ps(y, y, _MM_SHUFFLE(1, 1, 1, 1)));
-      mResampler->Dwnsample(mShaped[0], mShaped[2], mDownL);
-
-      mDownL = Clamp(mDownL);
-      mWetL = mDownL * mClipLin;
-      mWetR = mDownL * mClipLin;
-    }
-
-    // The dry path is the raw look-ahead-delayed input, matched to the wet
-    // path's 40 samples.
-    mDryDelay->Process(mDelayedL, mDelayedR, mDryL, mDryR);
-
-    mOutL = mWetL * mWetGain + mDryL * mDryGain;
-    mOutR = mWetR * mWetGain + mDryR * mDryGain;
-    if (!mProcessOn)
-    {
-      mOutL = mDryL;
-      mOutR = mDryR;
-    }
-
-    // In mono both cursors address output channel 0; the equal right value
-    // is written last.
-    *mOutPtrL = static_cast<double>(mOutL);
-    *mOutPtrR = static_cast<double>(mOutR);
-
-    if (mBlockMinGain > mFinalGain)
-      mBlockMinGain = mFinalGain;
     mMeterReady = true;
-
-    ++mInPtrL;
-    ++mInPtrR;
-    ++mSCPtrL;
-    ++mSCPtrR;
-    ++mOutPtrL;
-    ++mOutPtrR;
   }
 
   if (nFrames > 0)

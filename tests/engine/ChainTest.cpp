@@ -373,6 +373,35 @@ TEST(Chain, LeavesTheLastSamplesWorkingValuesInItsMembers)
   EXPECT_EQ(plug->mRingIdx, int((last + 1) % size_t(plug->mLookAheadLen)));
 }
 
+// The gate's power only matters below the threshold; above it the chain
+// may know the final gain without it, but after every block the meter
+// member holds the last sample's exact gate gain, whatever the block size.
+TEST(Chain, GateGainAfterABlockIsTheLastSamplesPower)
+{
+  struct Case
+  {
+    int eGate;
+    double level; // loud: above the threshold at the block's end; quiet: below
+  };
+  for (const Case c : {Case{0, 0.8}, Case{2, 0.8}, Case{0, 0.001}, Case{2, 0.001}})
+  {
+    SCOPED_TRACE(testing::Message() << "EGate " << c.eGate << ", level " << c.level);
+    Settings s = Compressing();
+    s.eGate = c.eGate;
+    auto plug = MakeReady(s, 48000.0, Layout{});
+    Buffers b = Noise(1000, c.level);
+    for (int block : {1, 37, 512})
+    {
+      Process(*plug, b, {block});
+      EXPECT_EQ(plug->mGateGain, powf(plug->mEnvSum, plug->mGateExp)) << "blocks of " << block;
+      if (c.level > 0.1)
+        EXPECT_GE(plug->mGateGain, 1.0f);
+      else
+        EXPECT_LT(plug->mGateGain, 1.0f);
+    }
+  }
+}
+
 TEST(Chain, FasttanhIsTheRationalApproximation)
 {
   ProbeOstrival plug;
