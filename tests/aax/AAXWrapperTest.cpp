@@ -2,7 +2,7 @@
 // and the render call, driven with a small test plug-in.
 
 #include "AAX_CIPlugParameters.h"
-#include "CountingAllocator.h"
+#include "AllocationCounter.h"
 #include "TestPlug.h"
 
 #include <gtest/gtest.h>
@@ -391,9 +391,9 @@ TEST_F(AAXWrapper, RenderCallsWithoutGrowthAllocateNothing)
   info.mPrivateData = mPlug;
   void* instances[1] = {&info};
 
-  ArmAllocationCounter();
+  testsupport::AllocationCounter counter;
   iplug::AAX_CIPlugParameters::StaticRenderAudio(instances, instances + 1);
-  EXPECT_EQ(DisarmAllocationCounter(), 0);
+  EXPECT_EQ(counter.Allocations(), 0);
   EXPECT_EQ(out0[0], 0.75f);
 }
 

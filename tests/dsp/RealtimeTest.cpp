@@ -1,6 +1,7 @@
 // Real-time checks: the per-sample methods allocate nothing, and a delay's
 // set-up frees the storage of the one before it. A replaced global operator
 // new and delete count calls while armed.
+#include "AllocationCounter.h"
 #include "HPLPFilter.h"
 #include "PeakingFilter.h"
 #include "RBuffer.h"
@@ -9,56 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
-namespace
-{
-bool gArmed = false;
-int gAllocations = 0;
-int gDeallocations = 0;
-
-void* CountedAlloc(std::size_t size)
-{
-  if (gArmed)
-    ++gAllocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size))
-    return p;
-  throw std::bad_alloc();
-}
-
-void CountedFree(void* p) noexcept
-{
-  if (p && gArmed)
-    ++gDeallocations;
-  std::free(p);
-}
-
-// Counts the allocations and frees made while it lives.
-class AllocationCounter
-{
-public:
-  AllocationCounter()
-  {
-    gAllocations = 0;
-    gDeallocations = 0;
-    gArmed = true;
-  }
-  ~AllocationCounter() { gArmed = false; }
-  AllocationCounter(const AllocationCounter&) = delete;
-  AllocationCounter& operator=(const AllocationCounter&) = delete;
-
-  int Allocations() const { return gAllocations; }
-  int Deallocations() const { return gDeallocations; }
-};
-} // namespace
-
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+using testsupport::AllocationCounter;
 
 TEST(Realtime, PerSampleMethodsAllocateNothing)
 {

@@ -1,4 +1,4 @@
-#include "AllocCounter.h"
+#include "AllocationCounter.h"
 #include "TestPlug.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +181,7 @@ TEST(Processor, ProcessingAllocatesNothing)
   double* ip[1] = {d.data()};
   double* op[2] = {o.data(), nullptr};
   float* fp[2] = {f.data(), f.data()};
-  alloccounter::Scope scope;
+  testsupport::AllocationCounter counter;
   plug.AttachBuffers(kInput, 0, 1, ip, 200);
   plug.AttachBuffers(kOutput, 0, 2, op, 200);
   plug.ProcessBuffers(0.0, 200);
@@ -189,5 +189,5 @@ TEST(Processor, ProcessingAllocatesNothing)
   plug.AttachBuffers(kOutput, 0, 2, fp, 200);
   plug.ProcessBuffers(0.0f, 200);
   plug.PassThroughBuffers(0.0f, 200);
-  EXPECT_EQ(scope.Count(), 0);
+  EXPECT_EQ(counter.Allocations(), 0);
 }

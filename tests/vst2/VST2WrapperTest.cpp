@@ -2,7 +2,7 @@
 // hooks each host call reaches, in which order and with which source, and
 // what the per-block path allocates.
 
-#include "AllocCounter.h"
+#include "AllocationCounter.h"
 #include "IPlugVST2.h"
 #include "VST2Opcodes.h"
 
@@ -254,12 +254,12 @@ TEST(VST2Wrapper, TheBlockPathAllocatesNothing)
   double* dOut[2] = {dOut0.data(), dOut1.data()};
 
   AEffect& e = probe.GetAEffect();
-  alloccounter::Scope scope;
+  testsupport::AllocationCounter counter;
   e.processReplacing(&e, fIn, fOut, 200); // longer than the block size
   e.processDoubleReplacing(&e, dIn, dOut, 200);
   e.process(&e, fIn, fOut, 200);
   e.setParameter(&e, 0, 0.3f);
-  EXPECT_EQ(scope.Count(), 0);
+  EXPECT_EQ(counter.Allocations(), 0);
   EXPECT_EQ(fOut0[150], 1.0f) << "accumulated on top of the replaced output";
   EXPECT_EQ(dOut1[150], 0.5);
 }
