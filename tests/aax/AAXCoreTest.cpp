@@ -2,6 +2,7 @@
 // side-chain, in the mono and the stereo component.
 
 #include "AAX_CIPlugParameters.h"
+#include "HostFakes.h"
 #include "Ostrival.h"
 
 #include <gtest/gtest.h>
@@ -11,33 +12,6 @@
 
 namespace
 {
-class Controller final : public AAX_IController
-{
-public:
-  explicit Controller(AAX_EStemFormat stem) : mStem(stem) {}
-  AAX_Result GetSampleRate(double* rate) const override
-  {
-    *rate = 96000.0;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetInputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetOutputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result SetSignalLatency(int32_t) override { return AAX_SUCCESS; }
-  AAX_Result BeginParameterEdit(int32_t) override { return AAX_SUCCESS; }
-  AAX_Result SetParameterFromPlugIn(int32_t, double) override { return AAX_SUCCESS; }
-  AAX_Result EndParameterEdit(int32_t) override { return AAX_SUCCESS; }
-
-  AAX_EStemFormat mStem;
-};
-
 TEST(AAXOstrival, ConnectedSideChainFeedsBothDetectorSidesFromChannelTwo)
 {
   for (AAX_EStemFormat stem : {AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo})
@@ -45,7 +19,7 @@ TEST(AAXOstrival, ConnectedSideChainFeedsBothDetectorSidesFromChannelTwo)
     std::unique_ptr<AAX_IEffectParameters> effect(iplug::AAX_CIPlugParameters::Create());
     auto* plug = dynamic_cast<Ostrival*>(effect.get());
     ASSERT_NE(plug, nullptr);
-    Controller controller(stem);
+    aax_test::TestController controller(stem, 96000.0);
     ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
     EXPECT_EQ(plug->mLookAheadLen, 200) << "reset at initialisation, at the host's rate";
 
@@ -54,16 +28,8 @@ TEST(AAXOstrival, ConnectedSideChainFeedsBothDetectorSidesFromChannelTwo)
     float* inputs[3] = {main.data(), main.data(), main.data()};
     inputs[nMain] = sideChain.data();
     float* outputs[2] = {out0.data(), out1.data()};
-    int32_t frames = 32;
-    int32_t sideChainIdx = nMain;
-    AAX_SIPlugRenderInfo info{};
-    info.mAudioInputs = inputs;
-    info.mAudioOutputs = outputs;
-    info.mNumSamples = &frames;
-    info.mSideChainP = &sideChainIdx;
-    info.mPrivateData = effect.get();
-    void* instances[1] = {&info};
-    iplug::AAX_CIPlugParameters::StaticRenderAudio(instances, instances + 1);
+    aax_test::RenderCall call(inputs, outputs, 32, nMain, effect.get());
+    call.Run(iplug::AAX_CIPlugParameters::StaticRenderAudio);
 
     EXPECT_EQ(plug->mStereoOut, nMain == 2);
     EXPECT_TRUE(plug->mSCConnectedL) << nMain << " main channels";

@@ -3,8 +3,8 @@
 
 #include "AAX_Exports.h"
 #include "AAX_IEffectGUI.h"
-#include "AAX_SIPlugRenderInfo.h"
 #include "ExpectedDescription.h"
+#include "HostFakes.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -19,41 +19,9 @@ namespace aax_test
 {
 namespace
 {
-constexpr AAX_CTypeID kChunkID = AAX_FourCC("zore");
 constexpr int kNumHostParams = 13;
 constexpr int kNumStoredParams = 14;
-
-class Controller final : public AAX_IController
-{
-public:
-  explicit Controller(AAX_EStemFormat stem) : mStem(stem) {}
-  AAX_Result GetSampleRate(double* rate) const override
-  {
-    *rate = 48000.0;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetInputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetOutputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result SetSignalLatency(int32_t samples) override
-  {
-    mLatencies.push_back(samples);
-    return AAX_SUCCESS;
-  }
-  AAX_Result BeginParameterEdit(int32_t) override { return AAX_SUCCESS; }
-  AAX_Result SetParameterFromPlugIn(int32_t, double) override { return AAX_SUCCESS; }
-  AAX_Result EndParameterEdit(int32_t) override { return AAX_SUCCESS; }
-
-  AAX_EStemFormat mStem;
-  std::vector<int32_t> mLatencies;
-};
+constexpr double kRate = 48000.0;
 
 // The module, registered once with a recording host for the whole suite.
 class AAXModule : public ::testing::Test
@@ -93,22 +61,6 @@ protected:
     return std::unique_ptr<AAX_IEffectParameters>(create ? create() : nullptr);
   }
 
-  static std::vector<uint8_t> SaveChunk(AAX_IEffectParameters& effect)
-  {
-    uint32_t size = 0;
-    EXPECT_EQ(effect.GetChunkSize(kChunkID, &size), AAX_SUCCESS);
-    std::vector<uint8_t> bytes(size);
-    AAX_SPlugInChunk chunk{0, size, bytes.data()};
-    EXPECT_EQ(effect.GetChunk(kChunkID, &chunk), AAX_SUCCESS);
-    return bytes;
-  }
-
-  static AAX_Result LoadChunk(AAX_IEffectParameters& effect, std::vector<uint8_t> bytes)
-  {
-    AAX_SPlugInChunk chunk{kChunkID, static_cast<uint32_t>(bytes.size()), bytes.data()};
-    return effect.SetChunk(kChunkID, &chunk);
-  }
-
   static std::vector<double> Values(const AAX_IEffectParameters& effect)
   {
     std::vector<double> values(kNumHostParams);
@@ -146,7 +98,7 @@ TEST_F(AAXModule, InstanceShowsThirteenParametersReportsItsLatencyAndOpensItsEdi
 {
   std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
   ASSERT_NE(effect, nullptr);
-  Controller controller(AAX_eStemFormat_Stereo);
+  TestController controller(AAX_eStemFormat_Stereo, kRate);
   ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
   EXPECT_EQ(controller.mLatencies, std::vector<int32_t>{140}) << "look-ahead 100 plus the resampler's 40";
 
@@ -183,7 +135,7 @@ TEST_F(AAXModule, InstanceShowsThirteenParametersReportsItsLatencyAndOpensItsEdi
 TEST_F(AAXModule, ZoreChunkHoldsFourteenValuesAndRoundTrips)
 {
   std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
-  Controller controller(AAX_eStemFormat_Stereo);
+  TestController controller(AAX_eStemFormat_Stereo, kRate);
   ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
 
   const std::vector<uint8_t> defaults = SaveChunk(*effect);
@@ -232,7 +184,7 @@ TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
 
   auto level = [&](AAX_EStemFormat stem, bool withSideChain) {
     std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
-    Controller controller(stem);
+    TestController controller(stem, kRate);
     EXPECT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
     EXPECT_EQ(effect->SetParameterNormalizedValue(2, 1.0), AAX_SUCCESS); // SideCh: ExtSC
     EXPECT_EQ(effect->SetParameterNormalizedValue(5, 0.0), AAX_SUCCESS); // Ratio 0.1
@@ -242,15 +194,7 @@ TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
     std::vector<std::vector<float>> in(3, std::vector<float>(kFrames)), out(2, std::vector<float>(kFrames));
     float* inputs[3] = {in[0].data(), in[1].data(), in[2].data()};
     float* outputs[2] = {out[0].data(), out[1].data()};
-    int32_t frames = kFrames;
-    int32_t sideChain = withSideChain ? nMain : 0;
-    AAX_SIPlugRenderInfo info{};
-    info.mAudioInputs = inputs;
-    info.mAudioOutputs = outputs;
-    info.mNumSamples = &frames;
-    info.mSideChainP = &sideChain;
-    info.mPrivateData = effect.get();
-    void* instances[1] = {&info};
+    RenderCall call(inputs, outputs, kFrames, withSideChain ? nMain : 0, effect.get());
 
     double sum = 0.0;
     for (int b = 0; b < kBlocks; ++b)
@@ -262,7 +206,7 @@ TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
           in[static_cast<size_t>(c)][static_cast<size_t>(s)] = static_cast<float>(0.005 * std::sin(phase));
         in[static_cast<size_t>(nMain)][static_cast<size_t>(s)] = static_cast<float>(0.9 * std::sin(phase));
       }
-      render(instances, instances + 1);
+      call.Run(render);
       if (b == kBlocks - 1)
         for (float v : out[0])
           sum += double(v) * double(v);

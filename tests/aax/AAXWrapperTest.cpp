@@ -3,65 +3,20 @@
 
 #include "AAX_CIPlugParameters.h"
 #include "AllocationCounter.h"
+#include "HostFakes.h"
 #include "TestPlug.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace aax_test
 {
 namespace
 {
-constexpr AAX_CTypeID kChunkID = AAX_FourCC("zore");
-
-class TestController final : public AAX_IController
-{
-public:
-  AAX_Result GetSampleRate(double* rate) const override
-  {
-    *rate = mRate;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetInputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result GetOutputStemFormat(AAX_EStemFormat* format) const override
-  {
-    *format = mStem;
-    return AAX_SUCCESS;
-  }
-  AAX_Result SetSignalLatency(int32_t samples) override
-  {
-    mLatencies.push_back(samples);
-    return AAX_SUCCESS;
-  }
-  AAX_Result BeginParameterEdit(int32_t index) override
-  {
-    mEdits.push_back("begin " + std::to_string(index));
-    return AAX_SUCCESS;
-  }
-  AAX_Result SetParameterFromPlugIn(int32_t index, double value) override
-  {
-    mEdits.push_back("set " + std::to_string(index) + " " + std::to_string(value));
-    return AAX_SUCCESS;
-  }
-  AAX_Result EndParameterEdit(int32_t index) override
-  {
-    mEdits.push_back("end " + std::to_string(index));
-    return AAX_SUCCESS;
-  }
-
-  double mRate = 44100.0;
-  AAX_EStemFormat mStem = AAX_eStemFormat_Stereo;
-  std::vector<int32_t> mLatencies;
-  std::vector<std::string> mEdits;
-};
-
 // An instance made through the registered creation procedure and initialised.
 class AAXWrapper : public ::testing::Test
 {
@@ -76,22 +31,11 @@ protected:
     ASSERT_EQ(mEffect->Initialize(&mController), AAX_SUCCESS);
   }
 
-  std::vector<uint8_t> SaveChunk() const
-  {
-    uint32_t size = 0;
-    EXPECT_EQ(mEffect->GetChunkSize(kChunkID, &size), AAX_SUCCESS);
-    std::vector<uint8_t> bytes(size);
-    AAX_SPlugInChunk chunk{0, size, bytes.data()};
-    EXPECT_EQ(mEffect->GetChunk(kChunkID, &chunk), AAX_SUCCESS);
-    EXPECT_EQ(chunk.mChunkID, kChunkID);
-    EXPECT_EQ(chunk.mSize, size);
-    return bytes;
-  }
+  std::vector<uint8_t> SaveChunk() const { return aax_test::SaveChunk(*mEffect); }
 
   AAX_Result LoadChunk(std::vector<uint8_t> bytes, AAX_CTypeID id = kChunkID)
   {
-    AAX_SPlugInChunk chunk{id, static_cast<uint32_t>(bytes.size()), bytes.data()};
-    return mEffect->SetChunk(id, &chunk);
+    return aax_test::LoadChunk(*mEffect, std::move(bytes), id);
   }
 
   bool Matches(std::vector<uint8_t> bytes, AAX_CTypeID id = kChunkID)
@@ -121,16 +65,8 @@ protected:
     std::fill(mInputs[static_cast<size_t>(nMain)].begin(), mInputs[static_cast<size_t>(nMain)].end(), sideChainValue);
     float* inputs[3] = {mInputs[0].data(), mInputs[1].data(), mInputs[2].data()};
     float* outputs[2] = {mOutputs[0].data(), mOutputs[1].data()};
-    int32_t frames = nFrames;
-    int32_t sideChain = sideChainIndex;
-    AAX_SIPlugRenderInfo info{};
-    info.mAudioInputs = inputs;
-    info.mAudioOutputs = outputs;
-    info.mNumSamples = &frames;
-    info.mSideChainP = &sideChain;
-    info.mPrivateData = mPlug;
-    void* instances[1] = {&info};
-    iplug::AAX_CIPlugParameters::StaticRenderAudio(instances, instances + 1);
+    RenderCall call(inputs, outputs, nFrames, sideChainIndex, mPlug);
+    call.Run(iplug::AAX_CIPlugParameters::StaticRenderAudio);
   }
 
   TestController mController;
@@ -381,18 +317,10 @@ TEST_F(AAXWrapper, RenderCallsWithoutGrowthAllocateNothing)
   std::vector<float> in(64, 0.25f), sc(64, 0.5f), out0(64), out1(64);
   float* inputs[3] = {in.data(), in.data(), sc.data()};
   float* outputs[2] = {out0.data(), out1.data()};
-  int32_t frames = 64;
-  int32_t sideChain = 2;
-  AAX_SIPlugRenderInfo info{};
-  info.mAudioInputs = inputs;
-  info.mAudioOutputs = outputs;
-  info.mNumSamples = &frames;
-  info.mSideChainP = &sideChain;
-  info.mPrivateData = mPlug;
-  void* instances[1] = {&info};
+  RenderCall call(inputs, outputs, 64, 2, mPlug);
 
   testsupport::AllocationCounter counter;
-  iplug::AAX_CIPlugParameters::StaticRenderAudio(instances, instances + 1);
+  call.Run(iplug::AAX_CIPlugParameters::StaticRenderAudio);
   EXPECT_EQ(counter.Allocations(), 0);
   EXPECT_EQ(out0[0], 0.75f);
 }
