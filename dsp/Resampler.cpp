@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <xmmintrin.h>
+#include <immintrin.h>
 
 namespace
 {
@@ -47,6 +47,62 @@ void PairSums(const float* kernel, int taps, const float* newer, const float* ol
     _mm_storeu_ps(out + i, s0);
   }
 }
+// PairSums with eight lanes per vector, for processors with AVX. The lanes
+// run the same additions and multiplications in the same order as the four
+// lanes above, so the results are the same bits.
+__attribute__((target("avx"))) void PairSumsAvx(const float* kernel, int taps, const float* newer,
+                                                const float* older, float* out, int count)
+{
+  int i = 0;
+  for (; i + 32 <= count; i += 32)
+  {
+    __m256 s0 = _mm256_setzero_ps();
+    __m256 s1 = _mm256_setzero_ps();
+    __m256 s2 = _mm256_setzero_ps();
+    __m256 s3 = _mm256_setzero_ps();
+    for (int m = 0; m < taps; ++m)
+    {
+      const __m256 k = _mm256_broadcast_ss(kernel + 2 * m + 1);
+      const float* a = newer + i - m;
+      const float* b = older + i + m;
+      s0 = _mm256_add_ps(s0, _mm256_mul_ps(k, _mm256_add_ps(_mm256_loadu_ps(a), _mm256_loadu_ps(b))));
+      s1 = _mm256_add_ps(s1, _mm256_mul_ps(k, _mm256_add_ps(_mm256_loadu_ps(a + 8), _mm256_loadu_ps(b + 8))));
+      s2 = _mm256_add_ps(s2, _mm256_mul_ps(k, _mm256_add_ps(_mm256_loadu_ps(a + 16), _mm256_loadu_ps(b + 16))));
+      s3 = _mm256_add_ps(s3, _mm256_mul_ps(k, _mm256_add_ps(_mm256_loadu_ps(a + 24), _mm256_loadu_ps(b + 24))));
+    }
+    _mm256_storeu_ps(out + i, s0);
+    _mm256_storeu_ps(out + i + 8, s1);
+    _mm256_storeu_ps(out + i + 16, s2);
+    _mm256_storeu_ps(out + i + 24, s3);
+  }
+  for (; i + 8 <= count; i += 8)
+  {
+    __m256 s0 = _mm256_setzero_ps();
+    for (int m = 0; m < taps; ++m)
+    {
+      const __m256 k = _mm256_broadcast_ss(kernel + 2 * m + 1);
+      s0 = _mm256_add_ps(s0, _mm256_mul_ps(k, _mm256_add_ps(_mm256_loadu_ps(newer + i - m),
+                                                            _mm256_loadu_ps(older + i + m))));
+    }
+    _mm256_storeu_ps(out + i, s0);
+  }
+  for (; i < count; i += 4)
+  {
+    __m128 s0 = _mm_setzero_ps();
+    for (int m = 0; m < taps; ++m)
+    {
+      const __m128 k = _mm_broadcast_ss(kernel + 2 * m + 1);
+      s0 = _mm_add_ps(s0, _mm_mul_ps(k, _mm_add_ps(_mm_loadu_ps(newer + i - m), _mm_loadu_ps(older + i + m))));
+    }
+    _mm_storeu_ps(out + i, s0);
+  }
+}
+
+bool HasAvx()
+{
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx") != 0;
+}
 } // namespace
 
 Resampler::Resampler()
@@ -75,6 +131,7 @@ void Resampler::SetUpResampler(int N)
   mHistA.assign(scratchSize, 0.0f);
   mHistB.assign(scratchSize, 0.0f);
   mRunOut.assign(static_cast<size_t>(kRunLength + 4), 0.0f);
+  mUseAvx = HasAvx();
   ClearResampler();
 
   // Prototype: the ideal half-band low-pass, sin(pi k / 2) / k, centred on mLatency.
@@ -154,7 +211,7 @@ int Resampler::UpRun(float* ring, int idx, const float* input, float* out0, floa
   // Phase 1: out1 = sum over m of kernel[2m + 1] * (input of m calls earlier
   // + input of 2N - 1 - m calls earlier), m ascending from 0.
   float* o1 = mRunOut.data();
-  PairSums(kernel, taps, h + hist, h, o1, padded);
+  (mUseAvx ? PairSumsAvx : PairSums)(kernel, taps, h + hist, h, o1, padded);
 
   // Phase 0: the centre tap times the input of N calls earlier.
   const float centre = kernel[mLatency];
@@ -203,7 +260,7 @@ int Resampler::DownRun(float* ring, int idx, const float* in0, const float* in1,
   // 2N - m calls earlier), m ascending from 0; out = centre * in0 of N calls
   // earlier + s.
   float* s = mRunOut.data();
-  PairSums(kernel, taps, g1 + hist1 - 1, g1, s, padded);
+  (mUseAvx ? PairSumsAvx : PairSums)(kernel, taps, g1 + hist1 - 1, g1, s, padded);
   const float centre = kernel[mLatency];
   for (int i = 0; i < n; ++i)
     out[i] = centre * g0[i] + s[i];

@@ -149,6 +149,11 @@ public:
     outR = centre * ringR[q + mLatency + 1] + sR;
   }
 
+  // The block methods' sums take eight lanes at a time instead of four (the
+  // same bits). The set-up sets it where the processor has AVX; a test may
+  // clear it to run the four-lane form.
+  bool mUseAvx = false;
+
   // Longest run that the block methods below work on in one pass; they split
   // longer runs themselves.
   static constexpr int kRunLength = 64;

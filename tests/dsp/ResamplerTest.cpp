@@ -351,11 +351,15 @@ TEST(Resampler, BlockCallsEqualThePerSampleCallsBitForBit)
 {
   const std::vector<int> runs = {1, 3, 4, 7, 64, 65, 200, 2, 1, 130, 33};
   for (int n : {1, 3, 20})
+  for (bool avx : {false, true})
   {
-    SCOPED_TRACE(testing::Message() << "N " << n);
+    SCOPED_TRACE(testing::Message() << "N " << n << (avx ? ", eight lanes" : ", four lanes"));
     Resampler block, single;
     block.SetUpResampler(n);
     single.SetUpResampler(n);
+    if (avx && !block.mUseAvx)
+      continue; // no AVX on this processor
+    block.mUseAvx = avx;
     const std::vector<float> left = Noise(1000, 21u);
     const std::vector<float> right = Noise(1000, 22u);
     size_t at = 0;
