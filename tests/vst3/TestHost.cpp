@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -43,24 +42,12 @@ const char* PluginCid()
   return cid;
 }
 
-tresult HostApplication::getName(String128 name)
-{
-  const size_t n = std::min<size_t>(mName.size(), 127);
-  std::copy(mName.begin(), mName.begin() + static_cast<std::ptrdiff_t>(n), name);
-  name[n] = 0;
-  return kResultOk;
-}
-
 tresult MemoryStream::read(void* buffer, int32 numBytes, int32* numBytesRead)
 {
   if (numBytes < 0 || !buffer)
     return kInvalidArgument;
-  const int64 size = static_cast<int64>(mBytes.size());
-  const int64 available = mPos < size ? size - mPos : 0;
-  const int32 n = static_cast<int32>(std::min<int64>(numBytes, available));
-  if (n > 0)
-    std::memcpy(buffer, mBytes.data() + mPos, static_cast<size_t>(n));
-  mPos += n;
+  int32 n = 0;
+  vst3host::MemoryStream::read(buffer, numBytes, &n);
   if (numBytesRead)
     *numBytesRead = n;
   if (mErrors == EReadErrors::kAlwaysError || (mErrors == EReadErrors::kShortReadIsError && n < numBytes))
@@ -73,84 +60,7 @@ tresult MemoryStream::write(void* buffer, int32 numBytes, int32* numBytesWritten
   if (numBytes < 0 || !buffer)
     return kInvalidArgument;
   ++mWrites;
-  const size_t end = static_cast<size_t>(mPos) + static_cast<size_t>(numBytes);
-  if (mBytes.size() < end)
-    mBytes.resize(end);
-  std::memcpy(mBytes.data() + mPos, buffer, static_cast<size_t>(numBytes));
-  mPos += numBytes;
-  if (numBytesWritten)
-    *numBytesWritten = numBytes;
-  return kResultOk;
-}
-
-tresult MemoryStream::seek(int64 pos, int32 mode, int64* result)
-{
-  int64 target = pos;
-  if (mode == kIBSeekCur)
-    target += mPos;
-  else if (mode == kIBSeekEnd)
-    target += static_cast<int64>(mBytes.size());
-  else if (mode != kIBSeekSet)
-    return kInvalidArgument;
-  if (target < 0)
-    return kInvalidArgument;
-  mPos = target;
-  if (result)
-    *result = mPos;
-  return kResultOk;
-}
-
-tresult MemoryStream::tell(int64* pos)
-{
-  if (!pos)
-    return kInvalidArgument;
-  *pos = mPos;
-  return kResultOk;
-}
-
-tresult ParamValueQueue::getPoint(int32 index, int32& sampleOffset, ParamValue& value)
-{
-  if (index < 0 || index >= getPointCount())
-    return kInvalidArgument;
-  sampleOffset = mPoints[static_cast<size_t>(index)].first;
-  value = mPoints[static_cast<size_t>(index)].second;
-  return kResultOk;
-}
-
-tresult ParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
-{
-  mPoints.emplace_back(sampleOffset, value);
-  index = getPointCount() - 1;
-  return kResultOk;
-}
-
-IParamValueQueue* ParameterChanges::getParameterData(int32 index)
-{
-  if (index < 0 || index >= getParameterCount())
-    return nullptr;
-  return mQueues[static_cast<size_t>(index)].get();
-}
-
-IParamValueQueue* ParameterChanges::addParameterData(const ParamID& id, int32& index)
-{
-  for (size_t i = 0; i < mQueues.size(); ++i)
-  {
-    if (mQueues[i]->getParameterId() == id)
-    {
-      index = static_cast<int32>(i);
-      return mQueues[i].get();
-    }
-  }
-  mQueues.push_back(std::make_unique<ParamValueQueue>(id));
-  index = getParameterCount() - 1;
-  return mQueues.back().get();
-}
-
-void ParameterChanges::Add(ParamID id, ParamValue value, int32 offset)
-{
-  int32 index = 0;
-  int32 point = 0;
-  addParameterData(id, index)->addPoint(offset, value, point);
+  return vst3host::MemoryStream::write(buffer, numBytes, numBytesWritten);
 }
 
 namespace {

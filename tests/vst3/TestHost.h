@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Vst3HostObjects.h"
 #include "steinberg/VST3.h"
 
 namespace vst3test {
@@ -37,48 +37,25 @@ private:
 // The class id the plug-in registers.
 const char* PluginCid();
 
-// Base of the host's objects: counted, never deleted by the plug-in (they live on the
-// test's stack), so a test can check that every reference the plug-in took was released.
-template <class I>
-class HostObject : public I
+// The host's objects live on the test's stack and are never deleted by the plug-in, so a
+// test can check that every reference the plug-in took was released (Refs()).
+using vst3host::ComponentHandler;
+using vst3host::HostObject;
+using vst3host::ParameterChanges;
+using vst3host::ParamValueQueue;
+
+class HostApplication : public vst3host::HostApplication
 {
 public:
-  tresult queryInterface(const TUID queryIid, void** obj) override
+  explicit HostApplication(std::u16string name = u"Ostrival Test Host")
+    : vst3host::HostApplication(std::move(name))
   {
-    if (FUnknown::iid.Equals(queryIid) || I::iid.Equals(queryIid))
-    {
-      *obj = static_cast<I*>(this);
-      addRef();
-      return kResultOk;
-    }
-    *obj = nullptr;
-    return kNoInterface;
   }
-  uint32 addRef() override { return ++mRefs; }
-  uint32 release() override { return --mRefs; }
-  uint32 Refs() const { return mRefs; }
-
-private:
-  uint32 mRefs = 1;
 };
 
-class HostApplication : public HostObject<IHostApplication>
-{
-public:
-  explicit HostApplication(std::u16string name = u"Ostrival Test Host") : mName(std::move(name)) {}
-  tresult getName(String128 name) override;
-  tresult createInstance(TUID, TUID, void** obj) override
-  {
-    *obj = nullptr;
-    return kNotImplemented;
-  }
-
-private:
-  std::u16string mName;
-};
-
-// A memory stream. How reads report errors is chosen per test.
-class MemoryStream : public HostObject<IBStream>
+// A memory stream. How reads report errors is chosen per test; reads and writes refuse
+// a null buffer.
+class MemoryStream : public vst3host::MemoryStream
 {
 public:
   enum class EReadErrors
@@ -90,65 +67,18 @@ public:
 
   MemoryStream() = default;
   explicit MemoryStream(std::vector<uint8_t> bytes, EReadErrors errors = EReadErrors::kNone)
-    : mBytes(std::move(bytes)), mErrors(errors)
+    : vst3host::MemoryStream(std::move(bytes)), mErrors(errors)
   {
   }
 
   tresult read(void* buffer, int32 numBytes, int32* numBytesRead) override;
   tresult write(void* buffer, int32 numBytes, int32* numBytesWritten) override;
-  tresult seek(int64 pos, int32 mode, int64* result) override;
-  tresult tell(int64* pos) override;
 
-  const std::vector<uint8_t>& Bytes() const { return mBytes; }
-  int64 Position() const { return mPos; }
   int Writes() const { return mWrites; }
 
 private:
-  std::vector<uint8_t> mBytes;
-  int64 mPos = 0;
   EReadErrors mErrors = EReadErrors::kNone;
   int mWrites = 0;
-};
-
-class ComponentHandler : public HostObject<IComponentHandler>
-{
-public:
-  tresult beginEdit(ParamID) override { return kResultOk; }
-  tresult performEdit(ParamID, ParamValue) override { return kResultOk; }
-  tresult endEdit(ParamID) override { return kResultOk; }
-  tresult restartComponent(int32 flags) override
-  {
-    mRestarts.push_back(flags);
-    return kResultOk;
-  }
-  std::vector<int32> mRestarts;
-};
-
-class ParamValueQueue : public HostObject<IParamValueQueue>
-{
-public:
-  explicit ParamValueQueue(ParamID id) : mId(id) {}
-  ParamID getParameterId() override { return mId; }
-  int32 getPointCount() override { return static_cast<int32>(mPoints.size()); }
-  tresult getPoint(int32 index, int32& sampleOffset, ParamValue& value) override;
-  tresult addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
-
-private:
-  ParamID mId;
-  std::vector<std::pair<int32, ParamValue>> mPoints;
-};
-
-class ParameterChanges : public HostObject<IParameterChanges>
-{
-public:
-  int32 getParameterCount() override { return static_cast<int32>(mQueues.size()); }
-  IParamValueQueue* getParameterData(int32 index) override;
-  IParamValueQueue* addParameterData(const ParamID& id, int32& index) override;
-  // Adds one point for id (a new queue for a new id).
-  void Add(ParamID id, ParamValue value, int32 offset = 0);
-
-private:
-  std::vector<std::unique_ptr<ParamValueQueue>> mQueues;
 };
 
 // One plug-in instance as a host holds it: created with IComponent, initialized, and

@@ -5,39 +5,13 @@
 
 namespace vst3host {
 
-namespace {
-
-template <class Self, class Interface>
-tresult Answer(Self* self, const TUID queried, void** obj)
-{
-  if (!obj)
-    return kInvalidArgument;
-  if (FUnknown::iid.Equals(queried) || Interface::iid.Equals(queried))
-  {
-    *obj = static_cast<Interface*>(self);
-    self->addRef();
-    return kResultOk;
-  }
-  *obj = nullptr;
-  return kNoInterface;
-}
-
-} // namespace
-
-tresult HostApplication::queryInterface(const TUID queried, void** obj)
-{
-  return Answer<HostApplication, Vst::IHostApplication>(this, queried, obj);
-}
-
 tresult HostApplication::getName(Vst::String128 name)
 {
   if (!name)
     return kInvalidArgument;
-  const char* text = "Ostrival Host";
-  std::size_t i = 0;
-  for (; text[i] != '\0' && i < 127; ++i)
-    name[i] = static_cast<char16>(text[i]);
-  name[i] = 0;
+  const std::size_t n = std::min<std::size_t>(mName.size(), 127);
+  std::copy(mName.begin(), mName.begin() + static_cast<std::ptrdiff_t>(n), name);
+  name[n] = 0;
   return kResultOk;
 }
 
@@ -48,16 +22,6 @@ tresult HostApplication::createInstance(TUID, TUID, void** obj)
   if (obj)
     *obj = nullptr;
   return kNotImplemented;
-}
-
-tresult ComponentHandler::queryInterface(const TUID queried, void** obj)
-{
-  return Answer<ComponentHandler, Vst::IComponentHandler>(this, queried, obj);
-}
-
-tresult MemoryStream::queryInterface(const TUID queried, void** obj)
-{
-  return Answer<MemoryStream, IBStream>(this, queried, obj);
 }
 
 tresult MemoryStream::read(void* buffer, int32 numBytes, int32* numBytesRead)
@@ -121,11 +85,6 @@ tresult MemoryStream::tell(int64* pos)
   return kResultOk;
 }
 
-tresult ParamValueQueue::queryInterface(const TUID queried, void** obj)
-{
-  return Answer<ParamValueQueue, Vst::IParamValueQueue>(this, queried, obj);
-}
-
 tresult ParamValueQueue::getPoint(int32 index, int32& sampleOffset, Vst::ParamValue& value)
 {
   if (index < 0 || index >= getPointCount())
@@ -140,11 +99,6 @@ tresult ParamValueQueue::addPoint(int32 sampleOffset, Vst::ParamValue value, int
   index = getPointCount();
   mPoints.push_back(Point{sampleOffset, value});
   return kResultOk;
-}
-
-tresult ParameterChanges::queryInterface(const TUID queried, void** obj)
-{
-  return Answer<ParameterChanges, Vst::IParameterChanges>(this, queried, obj);
 }
 
 Vst::IParamValueQueue* ParameterChanges::getParameterData(int32 index)
@@ -173,6 +127,13 @@ void ParameterChanges::Set(Vst::ParamID id, Vst::ParamValue value)
 {
   int32 index = 0;
   static_cast<ParamValueQueue*>(addParameterData(id, index))->Replace(0, value);
+}
+
+void ParameterChanges::Add(Vst::ParamID id, Vst::ParamValue value, int32 offset)
+{
+  int32 index = 0;
+  int32 point = 0;
+  addParameterData(id, index)->addPoint(offset, value, point);
 }
 
 } // namespace vst3host
