@@ -171,16 +171,29 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     }
   }
 
-  // The chain runs in passes over runs of up to kRun frames: first every
-  // step up to the clipper and the dry delay, sample by sample; then the
-  // clipper's resampler for all the run's clipped samples at once (its
-  // sums for consecutive samples are independent, so they share vector
-  // lanes; the clipper feeds nothing back into the earlier steps); then the
-  // clamp, the mix and the writes. Every value goes through the same
-  // operations as in one pass per sample. Reads of a run's input all come
-  // before its writes, and each output sample is written after the input
-  // sample at the same position is read, so buffers shared by host input
-  // and output give the same result.
+  // The chain runs in passes over runs of up to kRun frames, sample by
+  // sample within each pass: first the steps up to the envelope banks (the
+  // filters' histories in registers); then the gain laws and the steps up
+  // to the clipper and the dry delay (no power waits for the recurrences of
+  // the first pass, so consecutive powers overlap); then the clipper's
+  // resampler and curve for all the run's clipped samples at once (the sums
+  // for consecutive samples are independent, so they share vector lanes;
+  // the clipper feeds nothing back into the earlier steps); then the clamp,
+  // the mix and the writes. Every value goes through the same operations as
+  // in one pass per sample, and the members hold the last sample's values
+  // after the block. Reads of a run's input all come before its writes, and
+  // each output sample is written after the input sample at the same
+  // position is read, so buffers shared by host input and output give the
+  // same result.
+  //
+  // Per-sample values handed from one pass to the next.
+  float compBase[kRun];
+  float gateSum[kRun];
+  int slot[kRun];
+  float wetInL[kRun];
+  float wetInR[kRun];
+  float delayedL[kRun];
+  float delayedR[kRun];
   alignas(16) float wetL[kRun];
   alignas(16) float wetR[kRun];
   alignas(16) float dryL[kRun];
@@ -203,6 +216,12 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     const bool blockEnds = runStart + n == nFrames;
     int clipped = 0;
 
+    // The filters' histories stay in registers over the run.
+    float dcL = mDCFilterL->mLP, dcR = mDCFilterR->mLP, scL = mSCFilterL->mLP, scR = mSCFilterR->mLP;
+    PeakingFilter::History deEssL = mDeEssFilterL->GetHistory();
+    PeakingFilter::History deEssR = mDeEssFilterR->GetHistory();
+    float scOutL = 0.0f, scOutR = 0.0f;
+
     for (int i = 0; i < n; ++i)
     {
       mInL = ReadSample(mInPtrL);
@@ -217,23 +236,25 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       mAudioLine[mRingIdx][0] = mInL;
       mAudioLine[mRingIdx][1] = mInR;
 
-      mWetInL = mDCFilterL->Process(mDelayedL, true);
-      mWetInR = mDCFilterR->Process(mDelayedR, true);
+      mWetInL = mDCFilterL->ProcessHighPass(mDelayedL, dcL);
+      mWetInR = mDCFilterR->ProcessHighPass(mDelayedR, dcR);
 
       // Side-chain: the external source, or the undelayed main input.
       if (mSideChainExt)
       {
-        mSCL = mSCFilterL->Process(mSCInL, true);
-        mSCR = mSCFilterR->Process(mSCInR, true);
+        mSCL = mSCFilterL->ProcessHighPass(mSCInL, scL);
+        mSCR = mSCFilterR->ProcessHighPass(mSCInR, scR);
       }
       else
       {
-        mSCL = mSCFilterL->Process(mInL, true);
-        mSCR = mSCFilterR->Process(mInR, true);
+        mSCL = mSCFilterL->ProcessHighPass(mInL, scL);
+        mSCR = mSCFilterR->ProcessHighPass(mInR, scR);
       }
+      scOutL = mSCL;
+      scOutR = mSCR;
 
-      mSCL = std::fabs(mDeEssFilterL->Process(mSCL));
-      mSCR = std::fabs(mDeEssFilterR->Process(mSCR));
+      mSCL = std::fabs(mDeEssFilterL->Process(mSCL, deEssL));
+      mSCR = std::fabs(mDeEssFilterR->Process(mSCR, deEssR));
       mDetLevel = mSCL > mSCR ? mSCL : mSCR;
 
       // Detector delay: without look-ahead the detector follows the level of
@@ -251,12 +272,48 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
       StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
       mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
+      compBase[i] = 1.0f / mEnvSum;
+
+      StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
+      mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
+
+      gateSum[i] = mEnvSum;
+      slot[i] = mRingIdx;
+      wetInL[i] = mWetInL;
+      wetInR[i] = mWetInR;
+      delayedL[i] = mDelayedL;
+      delayedR[i] = mDelayedR;
+
+      ++mInPtrL;
+      ++mInPtrR;
+      ++mSCPtrL;
+      ++mSCPtrR;
+    }
+
+    if (n > 0)
+    {
+      mDCFilterL->mLP = dcL;
+      mDCFilterL->mHP = mWetInL;
+      mDCFilterR->mLP = dcR;
+      mDCFilterR->mHP = mWetInR;
+      mSCFilterL->mLP = scL;
+      mSCFilterL->mHP = scOutL;
+      mSCFilterR->mLP = scR;
+      mSCFilterR->mHP = scOutR;
+      mDeEssFilterL->SetHistory(deEssL);
+      mDeEssFilterR->SetHistory(deEssR);
+    }
+
+    // The gain laws and everything after them up to the clipper. The powers
+    // of consecutive samples do not wait for each other here.
+    for (int i = 0; i < n; ++i)
+    {
       // The law caps the gain at 1.0. Where the base and the exponent sit on
       // the same side of 1 and 0 the power is at least 1 (powf(x, 0) and
       // powf(1, y) are exactly 1, and a power that is mathematically above 1
       // never rounds below it), so the cap is known without the call: below
       // the threshold the compressor costs no power at all.
-      const float base = 1.0f / mEnvSum;
+      const float base = compBase[i];
       if ((base >= 1.0f && mCompExp >= 0.0f) || (base <= 1.0f && mCompExp <= 0.0f))
       {
         mCompGain = 1.0f;
@@ -268,15 +325,13 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
           mCompGain = 1.0f;
       }
 
-      StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
-      mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
-
+      const float gateEnvSum = gateSum[i];
       mFinalGain = mCompGain;
       if (mEGateMode == 1)
       {
         mGateGain = 1.0f;
       }
-      else if (mEnvSum >= 1.0f && mGateExp >= 0.0f && !(blockEnds && i == n - 1))
+      else if (gateEnvSum >= 1.0f && mGateExp >= 0.0f && !(blockEnds && i == n - 1))
       {
         // At or above the threshold the gate's power is at least 1 (as for
         // the compressor above), so it cannot undercut the compressor's
@@ -288,21 +343,21 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       }
       else
       {
-        mGateGain = powf(mEnvSum, mGateExp);
+        mGateGain = powf(gateEnvSum, mGateExp);
         if (mCompGain > mGateGain)
           mFinalGain = mGateGain;
       }
 
       // Gain delay; with look-ahead the smaller of the current and the
       // delayed gain acts on the delayed audio.
-      mDelayedGain = mGainLine[mRingIdx];
-      mGainLine[mRingIdx] = mFinalGain;
+      mDelayedGain = mGainLine[slot[i]];
+      mGainLine[slot[i]] = mFinalGain;
       if (mLookAheadOn && mFinalGain > mDelayedGain)
         mFinalGain = mDelayedGain;
 
       mTotalGain = mFinalGain * mMakeupLin;
-      mWetL = mWetInL * mTotalGain;
-      mWetR = mWetInR * mTotalGain;
+      mWetL = wetInL[i] * mTotalGain;
+      mWetR = wetInR[i] * mTotalGain;
 
       // The wet delay always runs, so switching the clipper off resumes the
       // wet path without a gap; its length equals the resampler's latency.
@@ -338,17 +393,12 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
       // The dry path is the raw look-ahead-delayed input, matched to the wet
       // path's 40 samples.
-      mDryDelay->Process(mDelayedL, mDelayedR, mDryL, mDryR);
+      mDryDelay->Process(delayedL[i], delayedR[i], mDryL, mDryR);
       dryL[i] = mDryL;
       dryR[i] = mDryR;
 
       if (mBlockMinGain > mFinalGain)
         mBlockMinGain = mFinalGain;
-
-      ++mInPtrL;
-      ++mInPtrR;
-      ++mSCPtrL;
-      ++mSCPtrR;
     }
 
     if (clipped > 0)

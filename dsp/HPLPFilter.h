@@ -29,4 +29,13 @@ public:
     mHP = x - mLP;
     return highPass ? mHP : mLP;
   }
+
+  // Audio thread; no allocation. The high-pass step of Process on a
+  // low-pass state that the caller holds (in a register over a run of
+  // samples) and afterwards stores in mLP, with the last output in mHP.
+  inline float ProcessHighPass(float x, float& lp) const
+  {
+    lp = mInCoef * x + mPoleCoef * lp;
+    return x - lp;
+  }
 };

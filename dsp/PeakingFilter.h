@@ -42,4 +42,37 @@ public:
     mY1 = y;
     return y;
   }
+
+  // The history of Process, held by a caller over a run of samples.
+  struct History
+  {
+    float mX1;
+    float mX2;
+    float mY1;
+    float mY2;
+  };
+
+  History GetHistory() const { return History{mX1, mX2, mY1, mY2}; }
+
+  // Stores a run's history back; the last output is mY1.
+  void SetHistory(const History& h)
+  {
+    mX1 = h.mX1;
+    mX2 = h.mX2;
+    mY1 = h.mY1;
+    mY2 = h.mY2;
+    mOut = h.mY1;
+  }
+
+  // Audio thread; no allocation. Process on a history that the caller holds
+  // (in registers over a run of samples).
+  inline float Process(float x, History& h) const
+  {
+    const float y = ((((mB0 * x + mB1 * h.mX1) + mB2 * h.mX2) - mA1 * h.mY1) - mA2 * h.mY2) / mA0;
+    h.mX2 = h.mX1;
+    h.mX1 = x;
+    h.mY2 = h.mY1;
+    h.mY1 = y;
+    return y;
+  }
 };
