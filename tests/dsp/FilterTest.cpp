@@ -253,3 +253,39 @@ TEST(Filters, SetFilterKeepsHistoryAndResetFilterClearsIt)
   for (float x : next)
     ASSERT_EQ(Bits(pk.Process(x)), Bits(freshPk.Process(x))) << "reset starts from zero history";
 }
+
+// The steps on caller-held state give the member steps' outputs bit for bit,
+// and storing the state back leaves the objects as the member steps do.
+TEST(Filters, StepsOnCallerHeldStateMatchTheMemberSteps)
+{
+  const std::vector<float> in = Noise(300, 31u);
+  HPLPFilter hp, hpHeld;
+  hp.ResetFilter(48000.0f, 70.0f);
+  hpHeld.ResetFilter(48000.0f, 70.0f);
+  PeakingFilter pk, pkHeld;
+  pk.ResetFilter(48000.0f, 0.7f, 7000.0f, 8.0f);
+  pkHeld.ResetFilter(48000.0f, 0.7f, 7000.0f, 8.0f);
+
+  // Runs of different lengths, state loaded and stored around each.
+  size_t at = 0;
+  for (size_t run : {1u, 5u, 64u, 230u})
+  {
+    float lp = hpHeld.mLP;
+    float hpOut = 0.0f;
+    PeakingFilter::History h = pkHeld.GetHistory();
+    for (size_t i = 0; i < run; ++i, ++at)
+    {
+      hpOut = hpHeld.ProcessHighPass(in[at], lp);
+      ASSERT_EQ(Bits(hpOut), Bits(hp.Process(in[at], true))) << "sample " << at;
+      ASSERT_EQ(Bits(pkHeld.Process(in[at], h)), Bits(pk.Process(in[at]))) << "sample " << at;
+    }
+    hpHeld.mLP = lp;
+    hpHeld.mHP = hpOut;
+    pkHeld.SetHistory(h);
+    EXPECT_EQ(Bits(hpHeld.mLP), Bits(hp.mLP));
+    EXPECT_EQ(Bits(hpHeld.mHP), Bits(hp.mHP));
+    for (auto field : {&PeakingFilter::mX1, &PeakingFilter::mX2, &PeakingFilter::mY1, &PeakingFilter::mY2,
+                       &PeakingFilter::mOut})
+      EXPECT_EQ(Bits(pkHeld.*field), Bits(pk.*field)) << "after " << at << " samples";
+  }
+}
