@@ -19,11 +19,12 @@ float Unit(int v)
   return static_cast<float>(std::min(std::max(v, 0), 255)) / 255.f;
 }
 
-// First and one-past-last pixel whose centre lies in [lo, hi).
-void CentreSpan(float lo, float hi, int& first, int& last)
+// First and one-past-last pixel whose centre lies in [lo, hi), cut to the
+// clip's [clipLo, clipHi).
+void CentreSpan(float lo, float hi, int clipLo, int clipHi, int& first, int& last)
 {
-  first = static_cast<int>(std::ceil(lo - 0.5f));
-  last = static_cast<int>(std::ceil(hi - 0.5f));
+  first = std::max(static_cast<int>(std::ceil(lo - 0.5f)), clipLo);
+  last = std::min(static_cast<int>(std::ceil(hi - 0.5f)), clipHi);
 }
 } // namespace
 
@@ -97,12 +98,8 @@ void Canvas::Blend(int x, int y, float r, float g, float b, float a, EBlend meth
 void Canvas::FillRect(float l, float t, float r, float b, const IColor& color, const IBlend& blend)
 {
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  CentreSpan(l, r, x0, x1);
-  CentreSpan(t, b, y0, y1);
-  x0 = std::max(x0, mClipL);
-  y0 = std::max(y0, mClipT);
-  x1 = std::min(x1, mClipR);
-  y1 = std::min(y1, mClipB);
+  CentreSpan(l, r, mClipL, mClipR, x0, x1);
+  CentreSpan(t, b, mClipT, mClipB, y0, y1);
   const float a = Unit(color.A) * blend.mWeight;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
@@ -113,12 +110,8 @@ void Canvas::FillTriangle(float x0, float y0, float x1, float y1, float x2, floa
                           const IBlend& blend)
 {
   int px0 = 0, px1 = 0, py0 = 0, py1 = 0;
-  CentreSpan(std::min({x0, x1, x2}), std::max({x0, x1, x2}), px0, px1);
-  CentreSpan(std::min({y0, y1, y2}), std::max({y0, y1, y2}), py0, py1);
-  px0 = std::max(px0, mClipL);
-  py0 = std::max(py0, mClipT);
-  px1 = std::min(px1, mClipR);
-  py1 = std::min(py1, mClipB);
+  CentreSpan(std::min({x0, x1, x2}), std::max({x0, x1, x2}), mClipL, mClipR, px0, px1);
+  CentreSpan(std::min({y0, y1, y2}), std::max({y0, y1, y2}), mClipT, mClipB, py0, py1);
   const auto edge = [](float ax, float ay, float bx, float by, float cx, float cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   };
@@ -146,12 +139,8 @@ void Canvas::DrawImage(const PixelImage& src, int sx, int sy, int sw, int sh, fl
       sy + sh > src.mHeight)
     return;
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  CentreSpan(dl, dr, x0, x1);
-  CentreSpan(dt, db, y0, y1);
-  x0 = std::max(x0, mClipL);
-  y0 = std::max(y0, mClipT);
-  x1 = std::min(x1, mClipR);
-  y1 = std::min(y1, mClipB);
+  CentreSpan(dl, dr, mClipL, mClipR, x0, x1);
+  CentreSpan(dt, db, mClipT, mClipB, y0, y1);
   const float kx = static_cast<float>(sw) / (dr - dl);
   const float ky = static_cast<float>(sh) / (db - dt);
   const float maxU = static_cast<float>(sw - 1);
