@@ -117,26 +117,21 @@ void IPlugVST3ProcessorBase::ProcessAudio(Vst::ProcessData& data, int mainInChan
   const Vst::AudioBusBuffers* mainBus = data.numInputs > 0 && data.inputs ? &data.inputs[0] : nullptr;
   const Vst::AudioBusBuffers* sideBus = data.numInputs > 1 && data.inputs ? &data.inputs[1] : nullptr;
 
+  // The sample type comes with the tag: 0.0 for double buffers, 0.0f for float ones.
+  const auto run = [&](auto tag) {
+    using T = decltype(tag);
+    AttachBus<T>(kInput, 0, mainIn, mainInChans, mainBus, nFrames);
+    AttachBus<T>(kInput, kSideChainFirstChannel, sideIn, sideChainChans, sideBus, nFrames);
+    AttachBus<T>(kOutput, 0, nOut, outChans, &data.outputs[0], nFrames);
+    if (GetBypassed())
+      PassThroughBuffers(tag, nFrames);
+    else
+      ProcessBuffers(tag, nFrames);
+  };
   if (is64)
-  {
-    AttachBus<double>(kInput, 0, mainIn, mainInChans, mainBus, nFrames);
-    AttachBus<double>(kInput, kSideChainFirstChannel, sideIn, sideChainChans, sideBus, nFrames);
-    AttachBus<double>(kOutput, 0, nOut, outChans, &data.outputs[0], nFrames);
-    if (GetBypassed())
-      PassThroughBuffers(0.0, nFrames);
-    else
-      ProcessBuffers(0.0, nFrames);
-  }
+    run(0.0);
   else
-  {
-    AttachBus<float>(kInput, 0, mainIn, mainInChans, mainBus, nFrames);
-    AttachBus<float>(kInput, kSideChainFirstChannel, sideIn, sideChainChans, sideBus, nFrames);
-    AttachBus<float>(kOutput, 0, nOut, outChans, &data.outputs[0], nFrames);
-    if (GetBypassed())
-      PassThroughBuffers(0.0f, nFrames);
-    else
-      ProcessBuffers(0.0f, nFrames);
-  }
+    run(0.0f);
 }
 
 } // namespace iplug
