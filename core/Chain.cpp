@@ -42,14 +42,26 @@ inline float ReadSample(const double* p)
 // One step of a bank of four envelope lanes toward t, then the floor. The
 // floor also catches a NaN lane (from an infinite t), so a bank recovers by
 // itself; for every other value it is the plain "raise below the floor".
-inline void StepLanes(float* lanes, const float* coefs, float t, float floor)
+inline __m128 StepLanes(__m128 lanes, __m128 coefs, float t, float floor)
 {
   const __m128 tv = _mm_set1_ps(t);
-  __m128 v = _mm_loadu_ps(lanes);
-  v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(v, tv), _mm_loadu_ps(coefs)), tv);
+  const __m128 v = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(lanes, tv), coefs), tv);
   // maxps returns its second operand unless the first is greater, NaN included.
-  v = _mm_max_ps(v, _mm_set1_ps(floor));
-  _mm_storeu_ps(lanes, v);
+  return _mm_max_ps(v, _mm_set1_ps(floor));
+}
+
+// lane 0 squared plus lane j squared, for j = 1, 2 or 3.
+inline float PairSum(__m128 lanes, int j)
+{
+  const __m128 sq = _mm_mul_ps(lanes, lanes);
+  __m128 paired;
+  switch (j)
+  {
+    case 1: paired = _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(1, 1, 1, 1)); break;
+    case 2: paired = _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(2, 2, 2, 2)); break;
+    default: paired = _mm_shuffle_ps(sq, sq, _MM_SHUFFLE(3, 3, 3, 3)); break;
+  }
+  return _mm_cvtss_f32(_mm_add_ss(sq, paired));
 }
 
 // Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
@@ -216,96 +228,114 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     const bool blockEnds = runStart + n == nFrames;
     int clipped = 0;
 
-    // The filters' histories stay in registers over the run.
+    // First pass. The working values, the filters' histories and the lanes
+    // stay in registers over the run; the members receive the last sample's
+    // values after it.
     float dcL = mDCFilterL->mLP, dcR = mDCFilterR->mLP, scL = mSCFilterL->mLP, scR = mSCFilterR->mLP;
     PeakingFilter::History deEssL = mDeEssFilterL->GetHistory();
     PeakingFilter::History deEssR = mDeEssFilterR->GetHistory();
-    float scOutL = 0.0f, scOutR = 0.0f;
+    __m128 compEnv = _mm_loadu_ps(mCompEnv);
+    __m128 gateEnv = _mm_loadu_ps(mGateEnv);
+    int ringIdx = mRingIdx;
+    float inL = 0.0f, inR = 0.0f, scInL = 0.0f, scInR = 0.0f, scHpL = 0.0f, scHpR = 0.0f, scLevelL = 0.0f,
+          scLevelR = 0.0f, detLevel = 0.0f, delayedDet = 0.0f;
 
     for (int i = 0; i < n; ++i)
     {
-      mInL = ReadSample(mInPtrL);
-      mInR = ReadSample(mInPtrR);
-      mSCInL = ReadSample(mSCPtrL);
-      mSCInR = ReadSample(mSCPtrR);
+      inL = ReadSample(mInPtrL + i);
+      inR = ReadSample(mInPtrR + i);
+      scInL = ReadSample(mSCPtrL + i);
+      scInR = ReadSample(mSCPtrR + i);
 
       // Look-ahead delay of the audio.
-      mRingIdx = (mRingIdx + 1 < mLookAheadLen) ? mRingIdx + 1 : 0;
-      mDelayedL = mAudioLine[mRingIdx][0];
-      mDelayedR = mAudioLine[mRingIdx][1];
-      mAudioLine[mRingIdx][0] = mInL;
-      mAudioLine[mRingIdx][1] = mInR;
+      ringIdx = (ringIdx + 1 < mLookAheadLen) ? ringIdx + 1 : 0;
+      delayedL[i] = mAudioLine[ringIdx][0];
+      delayedR[i] = mAudioLine[ringIdx][1];
+      mAudioLine[ringIdx][0] = inL;
+      mAudioLine[ringIdx][1] = inR;
+      slot[i] = ringIdx;
 
-      mWetInL = mDCFilterL->ProcessHighPass(mDelayedL, dcL);
-      mWetInR = mDCFilterR->ProcessHighPass(mDelayedR, dcR);
+      wetInL[i] = mDCFilterL->ProcessHighPass(delayedL[i], dcL);
+      wetInR[i] = mDCFilterR->ProcessHighPass(delayedR[i], dcR);
 
       // Side-chain: the external source, or the undelayed main input.
       if (mSideChainExt)
       {
-        mSCL = mSCFilterL->ProcessHighPass(mSCInL, scL);
-        mSCR = mSCFilterR->ProcessHighPass(mSCInR, scR);
+        scHpL = mSCFilterL->ProcessHighPass(scInL, scL);
+        scHpR = mSCFilterR->ProcessHighPass(scInR, scR);
       }
       else
       {
-        mSCL = mSCFilterL->ProcessHighPass(mInL, scL);
-        mSCR = mSCFilterR->ProcessHighPass(mInR, scR);
+        scHpL = mSCFilterL->ProcessHighPass(inL, scL);
+        scHpR = mSCFilterR->ProcessHighPass(inR, scR);
       }
-      scOutL = mSCL;
-      scOutR = mSCR;
 
-      mSCL = std::fabs(mDeEssFilterL->Process(mSCL, deEssL));
-      mSCR = std::fabs(mDeEssFilterR->Process(mSCR, deEssR));
-      mDetLevel = mSCL > mSCR ? mSCL : mSCR;
+      scLevelL = std::fabs(mDeEssFilterL->Process(scHpL, deEssL));
+      scLevelR = std::fabs(mDeEssFilterR->Process(scHpR, deEssR));
+      detLevel = scLevelL > scLevelR ? scLevelL : scLevelR;
 
       // Detector delay: without look-ahead the detector follows the level of
       // the audio it controls; with it, the level runs ahead of that audio.
-      mDelayedDet = mDetLine[mRingIdx];
-      mDetLine[mRingIdx] = mDetLevel;
+      delayedDet = mDetLine[ringIdx];
+      mDetLine[ringIdx] = detLevel;
       if (!mLookAheadOn)
-        mDetLevel = mDelayedDet;
+        detLevel = delayedDet;
 
       // Power relative to the threshold: 1.0 at the threshold.
-      mDetLevel = mDetLevel * mInvThreshLin;
-      mDetLevel = mDetLevel * mDetLevel;
+      detLevel = detLevel * mInvThreshLin;
+      detLevel = detLevel * detLevel;
 
       const int pair = PairedLane(mSpeedMode);
-
-      StepLanes(mCompEnv, mSmoothCoef, mDetLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
-      mEnvSum = mCompEnv[0] * mCompEnv[0] + mCompEnv[pair] * mCompEnv[pair];
-      compBase[i] = 1.0f / mEnvSum;
-
-      StepLanes(mGateEnv, mSmoothCoef, mDetLevel, kLaneFloor);
-      mEnvSum = mGateEnv[0] * mGateEnv[0] + mGateEnv[pair] * mGateEnv[pair];
-
-      gateSum[i] = mEnvSum;
-      slot[i] = mRingIdx;
-      wetInL[i] = mWetInL;
-      wetInR[i] = mWetInR;
-      delayedL[i] = mDelayedL;
-      delayedR[i] = mDelayedR;
-
-      ++mInPtrL;
-      ++mInPtrR;
-      ++mSCPtrL;
-      ++mSCPtrR;
+      const __m128 coefs = _mm_loadu_ps(mSmoothCoef);
+      compEnv = StepLanes(compEnv, coefs, detLevel, mRatio < 0.5f ? kCompFloorLowRatio : kLaneFloor);
+      compBase[i] = 1.0f / PairSum(compEnv, pair);
+      gateEnv = StepLanes(gateEnv, coefs, detLevel, kLaneFloor);
+      gateSum[i] = PairSum(gateEnv, pair);
     }
 
     if (n > 0)
     {
+      const int last = n - 1;
+      mInL = inL;
+      mInR = inR;
+      mSCInL = scInL;
+      mSCInR = scInR;
+      mRingIdx = ringIdx;
+      mDelayedL = delayedL[last];
+      mDelayedR = delayedR[last];
+      mWetInL = wetInL[last];
+      mWetInR = wetInR[last];
+      mSCL = scLevelL;
+      mSCR = scLevelR;
+      mDelayedDet = delayedDet;
+      mDetLevel = detLevel;
+      _mm_storeu_ps(mCompEnv, compEnv);
+      _mm_storeu_ps(mGateEnv, gateEnv);
+      mEnvSum = gateSum[last];
+
       mDCFilterL->mLP = dcL;
       mDCFilterL->mHP = mWetInL;
       mDCFilterR->mLP = dcR;
       mDCFilterR->mHP = mWetInR;
       mSCFilterL->mLP = scL;
-      mSCFilterL->mHP = scOutL;
+      mSCFilterL->mHP = scHpL;
       mSCFilterR->mLP = scR;
-      mSCFilterR->mHP = scOutR;
+      mSCFilterR->mHP = scHpR;
       mDeEssFilterL->SetHistory(deEssL);
       mDeEssFilterR->SetHistory(deEssR);
+
+      mInPtrL += n;
+      mInPtrR += n;
+      mSCPtrL += n;
+      mSCPtrR += n;
     }
 
-    // The gain laws and everything after them up to the clipper. The powers
-    // of consecutive samples do not wait for each other here.
+    // Second pass: the gain laws and everything after them up to the
+    // clipper. No power waits for the recurrences of the first pass, so
+    // consecutive powers overlap.
+    float compGain = mCompGain, finalGain = mFinalGain, delayedGain = mDelayedGain, wetDelayedL = mWetDelayedL,
+          wetDelayedR = mWetDelayedR, dryOutL = mDryL, dryOutR = mDryR, clipL = mClipInL, clipR = mClipInR,
+          totalGain = mTotalGain;
     for (int i = 0; i < n; ++i)
     {
       // The law caps the gain at 1.0. Where the base and the exponent sit on
@@ -314,24 +344,26 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       // never rounds below it), so the cap is known without the call: below
       // the threshold the compressor costs no power at all.
       const float base = compBase[i];
-      if ((base >= 1.0f && mCompExp >= 0.0f) || (base <= 1.0f && mCompExp <= 0.0f))
+      const float compExp = mCompExp;
+      if ((base >= 1.0f && compExp >= 0.0f) || (base <= 1.0f && compExp <= 0.0f))
       {
-        mCompGain = 1.0f;
+        compGain = 1.0f;
       }
       else
       {
-        mCompGain = powf(base, mCompExp);
-        if (mCompGain > 1.0f)
-          mCompGain = 1.0f;
+        compGain = powf(base, compExp);
+        if (compGain > 1.0f)
+          compGain = 1.0f;
       }
 
       const float gateEnvSum = gateSum[i];
-      mFinalGain = mCompGain;
+      const float gateExp = mGateExp;
+      finalGain = compGain;
       if (mEGateMode == 1)
       {
         mGateGain = 1.0f;
       }
-      else if (gateEnvSum >= 1.0f && mGateExp >= 0.0f && !(blockEnds && i == n - 1))
+      else if (gateEnvSum >= 1.0f && gateExp >= 0.0f && !(blockEnds && i == n - 1))
       {
         // At or above the threshold the gate's power is at least 1 (as for
         // the compressor above), so it cannot undercut the compressor's
@@ -343,62 +375,76 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       }
       else
       {
-        mGateGain = powf(gateEnvSum, mGateExp);
-        if (mCompGain > mGateGain)
-          mFinalGain = mGateGain;
+        const float gateGain = powf(gateEnvSum, gateExp);
+        mGateGain = gateGain;
+        if (compGain > gateGain)
+          finalGain = gateGain;
       }
 
       // Gain delay; with look-ahead the smaller of the current and the
       // delayed gain acts on the delayed audio.
-      mDelayedGain = mGainLine[slot[i]];
-      mGainLine[slot[i]] = mFinalGain;
-      if (mLookAheadOn && mFinalGain > mDelayedGain)
-        mFinalGain = mDelayedGain;
+      delayedGain = mGainLine[slot[i]];
+      mGainLine[slot[i]] = finalGain;
+      if (mLookAheadOn && finalGain > delayedGain)
+        finalGain = delayedGain;
 
-      mTotalGain = mFinalGain * mMakeupLin;
-      mWetL = wetInL[i] * mTotalGain;
-      mWetR = wetInR[i] * mTotalGain;
+      totalGain = finalGain * mMakeupLin;
+      float wetOutL = wetInL[i] * totalGain;
+      float wetOutR = wetInR[i] * totalGain;
 
       // The wet delay always runs, so switching the clipper off resumes the
       // wet path without a gap; its length equals the resampler's latency.
-      mWetDelay->Process(mWetL, mWetR, mWetDelayedL, mWetDelayedR);
+      mWetDelay->Process(wetOutL, wetOutR, wetDelayedL, wetDelayedR);
 
       if (!mOutClipOn)
       {
-        mWetL = mWetDelayedL;
-        mWetR = mWetDelayedR;
+        wetOutL = wetDelayedL;
+        wetOutR = wetDelayedR;
       }
       else
       {
         // The clipper input; the clipper's output replaces the wet sample
         // in the last pass.
-        mClipInL = mWetL * mInvClipLin;
+        clipL = wetOutL * mInvClipLin;
         if (mStereoOut)
         {
-          mClipInR = mWetR * mInvClipLin;
-          if (std::fabs(mClipInL) > kClipIndicator || std::fabs(mClipInR) > kClipIndicator)
+          clipR = wetOutR * mInvClipLin;
+          if (std::fabs(clipL) > kClipIndicator || std::fabs(clipR) > kClipIndicator)
             mClipDetected = true;
-          clipInR[clipped] = mClipInR;
+          clipInR[clipped] = clipR;
         }
-        else if (std::fabs(mClipInL) > kClipIndicator)
+        else if (std::fabs(clipL) > kClipIndicator)
         {
           mClipDetected = true;
         }
-        clipInL[clipped] = mClipInL;
+        clipInL[clipped] = clipL;
         clipAt[clipped] = i;
         ++clipped;
       }
-      wetL[i] = mWetL;
-      wetR[i] = mWetR;
+      wetL[i] = wetOutL;
+      wetR[i] = wetOutR;
 
       // The dry path is the raw look-ahead-delayed input, matched to the wet
       // path's 40 samples.
-      mDryDelay->Process(delayedL[i], delayedR[i], mDryL, mDryR);
-      dryL[i] = mDryL;
-      dryR[i] = mDryR;
+      mDryDelay->Process(delayedL[i], delayedR[i], dryOutL, dryOutR);
+      dryL[i] = dryOutL;
+      dryR[i] = dryOutR;
 
-      if (mBlockMinGain > mFinalGain)
-        mBlockMinGain = mFinalGain;
+      if (mBlockMinGain > finalGain)
+        mBlockMinGain = finalGain;
+    }
+    if (n > 0)
+    {
+      mCompGain = compGain;
+      mFinalGain = finalGain;
+      mDelayedGain = delayedGain;
+      mTotalGain = totalGain;
+      mWetDelayedL = wetDelayedL;
+      mWetDelayedR = wetDelayedR;
+      mDryL = dryOutL;
+      mDryR = dryOutR;
+      mClipInL = clipL;
+      mClipInR = clipR;
     }
 
     if (clipped > 0)
@@ -465,26 +511,31 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       }
     }
 
+    // Last pass: the mix and the writes.
+    float outL = mOutL, outR = mOutR;
     for (int i = 0; i < n; ++i)
     {
-      mWetL = wetL[i];
-      mWetR = wetR[i];
-      mDryL = dryL[i];
-      mDryR = dryR[i];
-      mOutL = mWetL * mWetGain + mDryL * mDryGain;
-      mOutR = mWetR * mWetGain + mDryR * mDryGain;
+      outL = wetL[i] * mWetGain + dryL[i] * mDryGain;
+      outR = wetR[i] * mWetGain + dryR[i] * mDryGain;
       if (!mProcessOn)
       {
-        mOutL = mDryL;
-        mOutR = mDryR;
+        outL = dryL[i];
+        outR = dryR[i];
       }
 
       // In mono both cursors address output channel 0; the equal right
       // value is written last.
-      *mOutPtrL = static_cast<double>(mOutL);
-      *mOutPtrR = static_cast<double>(mOutR);
-      ++mOutPtrL;
-      ++mOutPtrR;
+      mOutPtrL[i] = static_cast<double>(outL);
+      mOutPtrR[i] = static_cast<double>(outR);
+    }
+    if (n > 0)
+    {
+      mWetL = wetL[n - 1];
+      mWetR = wetR[n - 1];
+      mOutL = outL;
+      mOutR = outR;
+      mOutPtrL += n;
+      mOutPtrR += n;
     }
     mMeterReady = true;
   }

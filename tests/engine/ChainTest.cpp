@@ -373,6 +373,116 @@ TEST(Chain, LeavesTheLastSamplesWorkingValuesInItsMembers)
   EXPECT_EQ(plug->mRingIdx, int((last + 1) % size_t(plug->mLookAheadLen)));
 }
 
+// However a block is cut into passes inside, the members end up as one
+// frame at a time leaves them: the same instance state after blocks of one
+// frame as after long blocks, with the clipper switched off part-way (its
+// members then keep the last clipped sample's values).
+TEST(Chain, WorkingMembersAfterLongBlocksEqualThoseAfterSingleFrames)
+{
+  struct Case
+  {
+    const char* name;
+    Layout layout;
+    bool clipOffPartWay;
+  };
+  for (const Case& c : {Case{"stereo", Layout{}, false}, Case{"mono", Layout{false, false, false}, false},
+                        Case{"stereo, clipper off part-way", Layout{}, true},
+                        Case{"mono, clipper off part-way", Layout{false, false, false}, true}})
+  {
+    SCOPED_TRACE(c.name);
+    // Frames from to to, in blocks of at most block frames.
+    auto run = [](Ostrival& plug, Buffers& buf, int from, int to, int block) {
+      for (int pos = from; pos < to; pos += block)
+      {
+        double* in[4];
+        double* out[2];
+        for (size_t ch = 0; ch < 4; ++ch)
+          in[ch] = buf.in[ch].data() + pos;
+        for (size_t ch = 0; ch < 2; ++ch)
+          out[ch] = buf.out[ch].data() + pos;
+        plug.ProcessBlock(in, out, std::min(block, to - pos));
+      }
+    };
+    auto single = MakeReady(Compressing(), 48000.0, c.layout);
+    auto whole = MakeReady(Compressing(), 48000.0, c.layout);
+    Buffers a = Noise(1000);
+    Buffers b = Noise(1000);
+    // 700 frames with the clipper on, then 300 with it off or still on.
+    run(*single, a, 0, 700, 1);
+    run(*whole, b, 0, 700, 700);
+    if (c.clipOffPartWay)
+    {
+      SetParam(*single, kOutClip, 0.0);
+      SetParam(*whole, kOutClip, 0.0);
+    }
+    run(*single, a, 700, 1000, 1);
+    run(*whole, b, 700, 1000, 300);
+
+    const Ostrival& x = *single;
+    const Ostrival& y = *whole;
+    const float* const floats[][2] = {
+      {&x.mInL, &y.mInL}, {&x.mInR, &y.mInR}, {&x.mSCInL, &y.mSCInL}, {&x.mSCInR, &y.mSCInR},
+      {&x.mDelayedL, &y.mDelayedL}, {&x.mDelayedR, &y.mDelayedR}, {&x.mWetInL, &y.mWetInL},
+      {&x.mWetInR, &y.mWetInR}, {&x.mSCL, &y.mSCL}, {&x.mSCR, &y.mSCR}, {&x.mDetLevel, &y.mDetLevel},
+      {&x.mDelayedDet, &y.mDelayedDet}, {&x.mEnvSum, &y.mEnvSum}, {&x.mCompGain, &y.mCompGain},
+      {&x.mGateGain, &y.mGateGain}, {&x.mFinalGain, &y.mFinalGain}, {&x.mDelayedGain, &y.mDelayedGain},
+      {&x.mTotalGain, &y.mTotalGain}, {&x.mWetL, &y.mWetL}, {&x.mWetR, &y.mWetR},
+      {&x.mWetDelayedL, &y.mWetDelayedL}, {&x.mWetDelayedR, &y.mWetDelayedR}, {&x.mDryL, &y.mDryL},
+      {&x.mDryR, &y.mDryR}, {&x.mUpL[0], &y.mUpL[0]}, {&x.mUpL[1], &y.mUpL[1]}, {&x.mUpR[0], &y.mUpR[0]},
+      {&x.mUpR[1], &y.mUpR[1]}, {&x.mShaped[0], &y.mShaped[0]}, {&x.mShaped[1], &y.mShaped[1]},
+      {&x.mShaped[2], &y.mShaped[2]}, {&x.mShaped[3], &y.mShaped[3]}, {&x.mDownL, &y.mDownL},
+      {&x.mDownR, &y.mDownR}, {&x.mClipInL, &y.mClipInL}, {&x.mClipInR, &y.mClipInR}, {&x.mOutL, &y.mOutL},
+      {&x.mOutR, &y.mOutR}, {&x.mCompEnv[0], &y.mCompEnv[0]}, {&x.mCompEnv[1], &y.mCompEnv[1]},
+      {&x.mCompEnv[2], &y.mCompEnv[2]}, {&x.mCompEnv[3], &y.mCompEnv[3]}, {&x.mGateEnv[0], &y.mGateEnv[0]},
+      {&x.mGateEnv[1], &y.mGateEnv[1]}, {&x.mGateEnv[2], &y.mGateEnv[2]}, {&x.mGateEnv[3], &y.mGateEnv[3]},
+      {&x.mDCFilterL->mLP, &y.mDCFilterL->mLP}, {&x.mDCFilterL->mHP, &y.mDCFilterL->mHP},
+      {&x.mDCFilterR->mHP, &y.mDCFilterR->mHP}, {&x.mSCFilterL->mLP, &y.mSCFilterL->mLP},
+      {&x.mSCFilterL->mHP, &y.mSCFilterL->mHP}, {&x.mSCFilterR->mHP, &y.mSCFilterR->mHP},
+      {&x.mDeEssFilterL->mX2, &y.mDeEssFilterL->mX2}, {&x.mDeEssFilterL->mY2, &y.mDeEssFilterL->mY2},
+      {&x.mDeEssFilterR->mY1, &y.mDeEssFilterR->mY1}, {&x.mDeEssFilterR->mOut, &y.mDeEssFilterR->mOut},
+    };
+    for (size_t k = 0; k < sizeof floats / sizeof floats[0]; ++k)
+      EXPECT_EQ(Bits(double(*floats[k][0])), Bits(double(*floats[k][1]))) << "value " << k << " of the table";
+    EXPECT_EQ(x.mRingIdx, y.mRingIdx);
+
+    // The clipper's members against each other, so that one the chain never
+    // wrote would show.
+    const bool stereo = c.layout.stereoOut;
+    if (!c.clipOffPartWay)
+    {
+      auto shape = [&](float up) {
+        const float v = sqrtf(whole->fasttanh(up * up));
+        return up < 0.0f ? -v : v;
+      };
+      EXPECT_EQ(y.mShaped[0], shape(y.mUpL[0]));
+      EXPECT_EQ(y.mShaped[2], shape(y.mUpL[1]));
+      EXPECT_EQ(y.mWetL, y.mDownL * y.mClipLin);
+      EXPECT_EQ(y.mWetR, (stereo ? y.mDownR : y.mDownL) * y.mClipLin);
+      EXPECT_NE(y.mUpL[1], 0.0f);
+      if (stereo)
+      {
+        EXPECT_EQ(y.mShaped[1], shape(y.mUpR[0]));
+        EXPECT_EQ(y.mShaped[3], shape(y.mUpR[1]));
+        EXPECT_NE(y.mUpR[1], 0.0f);
+        EXPECT_NE(y.mClipInR, 0.0f);
+      }
+      EXPECT_NE(y.mClipInL, 0.0f);
+    }
+    if (!stereo) // the right channel's clipper members stay untouched in mono
+    {
+      for (float v : {y.mUpR[0], y.mUpR[1], y.mShaped[1], y.mShaped[3], y.mDownR, y.mClipInR})
+        EXPECT_EQ(v, 0.0f);
+    }
+
+    EXPECT_EQ(x.mResampler->mUpRingL, y.mResampler->mUpRingL);
+    EXPECT_EQ(x.mResampler->mDownRingR, y.mResampler->mDownRingR);
+    EXPECT_EQ(x.mResampler->mDownIdx, y.mResampler->mDownIdx);
+    for (int ch = 0; ch < 2; ++ch)
+      for (size_t i = 0; i < a.out[0].size(); ++i)
+        ASSERT_EQ(Bits(a.out[size_t(ch)][i]), Bits(b.out[size_t(ch)][i])) << "channel " << ch << " sample " << i;
+  }
+}
+
 // The gate's power only matters below the threshold; above it the chain
 // may know the final gain without it, but after every block the meter
 // member holds the last sample's exact gate gain, whatever the block size.
