@@ -64,6 +64,61 @@ inline float PairSum(__m128 lanes, int j)
   return _mm_cvtss_f32(_mm_add_ss(sq, paired));
 }
 
+// Left and right filters side by side: lane 0 the left, lane 1 the right
+// (lanes 2 and 3 carry nothing of use). Each lane performs the one-channel
+// step's operations in its order, with its own filter's coefficients, read
+// every sample.
+inline __m128 Pair(float left, float right) { return _mm_unpacklo_ps(_mm_set_ss(left), _mm_set_ss(right)); }
+inline float Lane0(__m128 v) { return _mm_cvtss_f32(v); }
+inline float Lane1(__m128 v) { return _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1))); }
+
+// ReadSample for two cursors at once.
+inline __m128 ReadPair(const double* left, const double* right)
+{
+  const __m128d x = _mm_loadh_pd(_mm_load_sd(left), right);
+  const __m128d inRange = _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), x),
+                                       _mm_set1_pd(static_cast<double>(std::numeric_limits<float>::max())));
+  return _mm_cvtpd_ps(_mm_and_pd(x, inRange));
+}
+
+// HPLPFilter::ProcessHighPass.
+inline __m128 HighPassPair(const HPLPFilter& l, const HPLPFilter& r, __m128 x, __m128& lp)
+{
+  lp = _mm_add_ps(_mm_mul_ps(Pair(l.mInCoef, r.mInCoef), x), _mm_mul_ps(Pair(l.mPoleCoef, r.mPoleCoef), lp));
+  return _mm_sub_ps(x, lp);
+}
+
+struct PeakingPairHistory
+{
+  __m128 mX1, mX2, mY1, mY2;
+};
+
+inline PeakingPairHistory GetHistories(const PeakingFilter& l, const PeakingFilter& r)
+{
+  return PeakingPairHistory{Pair(l.mX1, r.mX1), Pair(l.mX2, r.mX2), Pair(l.mY1, r.mY1), Pair(l.mY2, r.mY2)};
+}
+
+inline void SetHistories(const PeakingPairHistory& h, PeakingFilter& l, PeakingFilter& r)
+{
+  l.SetHistory(PeakingFilter::History{Lane0(h.mX1), Lane0(h.mX2), Lane0(h.mY1), Lane0(h.mY2)});
+  r.SetHistory(PeakingFilter::History{Lane1(h.mX1), Lane1(h.mX2), Lane1(h.mY1), Lane1(h.mY2)});
+}
+
+// PeakingFilter::Process. Lanes 2 and 3 divide 0 by 0; nothing reads them.
+inline __m128 PeakingPair(const PeakingFilter& l, const PeakingFilter& r, __m128 x, PeakingPairHistory& h)
+{
+  __m128 y = _mm_add_ps(_mm_mul_ps(Pair(l.mB0, r.mB0), x), _mm_mul_ps(Pair(l.mB1, r.mB1), h.mX1));
+  y = _mm_add_ps(y, _mm_mul_ps(Pair(l.mB2, r.mB2), h.mX2));
+  y = _mm_sub_ps(y, _mm_mul_ps(Pair(l.mA1, r.mA1), h.mY1));
+  y = _mm_sub_ps(y, _mm_mul_ps(Pair(l.mA2, r.mA2), h.mY2));
+  y = _mm_div_ps(y, Pair(l.mA0, r.mA0));
+  h.mX2 = h.mX1;
+  h.mX1 = x;
+  h.mY2 = h.mY1;
+  h.mY1 = y;
+  return y;
+}
+
 // Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
 inline int PairedLane(int speedMode)
 {
@@ -202,10 +257,8 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
   float compBase[kRun];
   float gateSum[kRun];
   int slot[kRun];
-  float wetInL[kRun];
-  float wetInR[kRun];
-  float delayedL[kRun];
-  float delayedR[kRun];
+  float wetIn[kRun][2]; // left, right
+  float delayed[kRun][2];
   alignas(16) float wetL[kRun];
   alignas(16) float wetR[kRun];
   alignas(16) float dryL[kRun];
@@ -231,48 +284,38 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     // First pass. The working values, the filters' histories and the lanes
     // stay in registers over the run; the members receive the last sample's
     // values after it.
-    float dcL = mDCFilterL->mLP, dcR = mDCFilterR->mLP, scL = mSCFilterL->mLP, scR = mSCFilterR->mLP;
-    PeakingFilter::History deEssL = mDeEssFilterL->GetHistory();
-    PeakingFilter::History deEssR = mDeEssFilterR->GetHistory();
+    __m128 dc = Pair(mDCFilterL->mLP, mDCFilterR->mLP);
+    __m128 sc = Pair(mSCFilterL->mLP, mSCFilterR->mLP);
+    PeakingPairHistory deEss = GetHistories(*mDeEssFilterL, *mDeEssFilterR);
     __m128 compEnv = _mm_loadu_ps(mCompEnv);
     __m128 gateEnv = _mm_loadu_ps(mGateEnv);
     int ringIdx = mRingIdx;
-    float inL = 0.0f, inR = 0.0f, scInL = 0.0f, scInR = 0.0f, scHpL = 0.0f, scHpR = 0.0f, scLevelL = 0.0f,
-          scLevelR = 0.0f, detLevel = 0.0f, delayedDet = 0.0f;
+    __m128 in = _mm_setzero_ps(), scIn = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
+    float detLevel = 0.0f, delayedDet = 0.0f;
 
+    // Left and right side by side in lanes 0 and 1 up to the detector, each
+    // lane with its own filters' coefficients and the operations of the
+    // one-channel steps.
     for (int i = 0; i < n; ++i)
     {
-      inL = ReadSample(mInPtrL + i);
-      inR = ReadSample(mInPtrR + i);
-      scInL = ReadSample(mSCPtrL + i);
-      scInR = ReadSample(mSCPtrR + i);
+      in = ReadPair(mInPtrL + i, mInPtrR + i);
+      scIn = ReadPair(mSCPtrL + i, mSCPtrR + i);
 
       // Look-ahead delay of the audio.
       ringIdx = (ringIdx + 1 < mLookAheadLen) ? ringIdx + 1 : 0;
-      delayedL[i] = mAudioLine[ringIdx][0];
-      delayedR[i] = mAudioLine[ringIdx][1];
-      mAudioLine[ringIdx][0] = inL;
-      mAudioLine[ringIdx][1] = inR;
+      const __m128 late = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(mAudioLine[ringIdx]));
+      _mm_storel_pi(reinterpret_cast<__m64*>(delayed[i]), late);
+      _mm_storel_pi(reinterpret_cast<__m64*>(mAudioLine[ringIdx]), in);
       slot[i] = ringIdx;
 
-      wetInL[i] = mDCFilterL->ProcessHighPass(delayedL[i], dcL);
-      wetInR[i] = mDCFilterR->ProcessHighPass(delayedR[i], dcR);
+      _mm_storel_pi(reinterpret_cast<__m64*>(wetIn[i]), HighPassPair(*mDCFilterL, *mDCFilterR, late, dc));
 
       // Side-chain: the external source, or the undelayed main input.
-      if (mSideChainExt)
-      {
-        scHpL = mSCFilterL->ProcessHighPass(scInL, scL);
-        scHpR = mSCFilterR->ProcessHighPass(scInR, scR);
-      }
-      else
-      {
-        scHpL = mSCFilterL->ProcessHighPass(inL, scL);
-        scHpR = mSCFilterR->ProcessHighPass(inR, scR);
-      }
+      scHp = HighPassPair(*mSCFilterL, *mSCFilterR, mSideChainExt ? scIn : in, sc);
 
-      scLevelL = std::fabs(mDeEssFilterL->Process(scHpL, deEssL));
-      scLevelR = std::fabs(mDeEssFilterR->Process(scHpR, deEssR));
-      detLevel = scLevelL > scLevelR ? scLevelL : scLevelR;
+      scLevel = _mm_andnot_ps(_mm_set1_ps(-0.0f), PeakingPair(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss));
+      // maxss: the left level when it is greater, else the right one.
+      detLevel = _mm_cvtss_f32(_mm_max_ss(scLevel, _mm_shuffle_ps(scLevel, scLevel, _MM_SHUFFLE(1, 1, 1, 1))));
 
       // Detector delay: without look-ahead the detector follows the level of
       // the audio it controls; with it, the level runs ahead of that audio.
@@ -296,33 +339,32 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     if (n > 0)
     {
       const int last = n - 1;
-      mInL = inL;
-      mInR = inR;
-      mSCInL = scInL;
-      mSCInR = scInR;
+      mInL = Lane0(in);
+      mInR = Lane1(in);
+      mSCInL = Lane0(scIn);
+      mSCInR = Lane1(scIn);
       mRingIdx = ringIdx;
-      mDelayedL = delayedL[last];
-      mDelayedR = delayedR[last];
-      mWetInL = wetInL[last];
-      mWetInR = wetInR[last];
-      mSCL = scLevelL;
-      mSCR = scLevelR;
+      mDelayedL = delayed[last][0];
+      mDelayedR = delayed[last][1];
+      mWetInL = wetIn[last][0];
+      mWetInR = wetIn[last][1];
+      mSCL = Lane0(scLevel);
+      mSCR = Lane1(scLevel);
       mDelayedDet = delayedDet;
       mDetLevel = detLevel;
       _mm_storeu_ps(mCompEnv, compEnv);
       _mm_storeu_ps(mGateEnv, gateEnv);
       mEnvSum = gateSum[last];
 
-      mDCFilterL->mLP = dcL;
+      mDCFilterL->mLP = Lane0(dc);
       mDCFilterL->mHP = mWetInL;
-      mDCFilterR->mLP = dcR;
+      mDCFilterR->mLP = Lane1(dc);
       mDCFilterR->mHP = mWetInR;
-      mSCFilterL->mLP = scL;
-      mSCFilterL->mHP = scHpL;
-      mSCFilterR->mLP = scR;
-      mSCFilterR->mHP = scHpR;
-      mDeEssFilterL->SetHistory(deEssL);
-      mDeEssFilterR->SetHistory(deEssR);
+      mSCFilterL->mLP = Lane0(sc);
+      mSCFilterL->mHP = Lane0(scHp);
+      mSCFilterR->mLP = Lane1(sc);
+      mSCFilterR->mHP = Lane1(scHp);
+      SetHistories(deEss, *mDeEssFilterL, *mDeEssFilterR);
 
       mInPtrL += n;
       mInPtrR += n;
@@ -389,8 +431,8 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
         finalGain = delayedGain;
 
       totalGain = finalGain * mMakeupLin;
-      float wetOutL = wetInL[i] * totalGain;
-      float wetOutR = wetInR[i] * totalGain;
+      float wetOutL = wetIn[i][0] * totalGain;
+      float wetOutR = wetIn[i][1] * totalGain;
 
       // The wet delay always runs, so switching the clipper off resumes the
       // wet path without a gap; its length equals the resampler's latency.
@@ -426,7 +468,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
       // The dry path is the raw look-ahead-delayed input, matched to the wet
       // path's 40 samples.
-      mDryDelay->Process(delayedL[i], delayedR[i], dryOutL, dryOutR);
+      mDryDelay->Process(delayed[i][0], delayed[i][1], dryOutL, dryOutR);
       dryL[i] = dryOutL;
       dryR[i] = dryOutR;
 
