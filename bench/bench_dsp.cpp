@@ -73,6 +73,53 @@ void BM_PeakingFilterProcess(benchmark::State& state)
 }
 BENCHMARK(BM_PeakingFilterProcess);
 
+// Both channels side by side, the states held in registers as the chain
+// holds them; items count stereo frames.
+void BM_HPLPFilterProcess2(benchmark::State& state)
+{
+  const std::vector<float>& inL = Input(0);
+  const std::vector<float>& inR = Input(1);
+  std::vector<float> out(2 * kBlock);
+  HPLPFilter l, r;
+  l.ResetFilter(48000.0f, 70.0f);
+  r.ResetFilter(48000.0f, 70.0f);
+  for (auto _ : state)
+  {
+    __m128 lp = StereoPair(l.mLP, r.mLP);
+    for (size_t i = 0; i < kBlock; ++i)
+      _mm_storel_pi(reinterpret_cast<__m64*>(&out[2 * i]),
+                    HPLPFilter::ProcessHighPass2(l, r, StereoPair(inL[i], inR[i]), lp));
+    l.mLP = LeftLane(lp);
+    r.mLP = RightLane(lp);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_HPLPFilterProcess2);
+
+void BM_PeakingFilterProcess2(benchmark::State& state)
+{
+  const std::vector<float>& inL = Input(0);
+  const std::vector<float>& inR = Input(1);
+  std::vector<float> out(2 * kBlock);
+  PeakingFilter l, r;
+  l.ResetFilter(48000.0f, 0.7f, 7000.0f, 6.0f);
+  r.ResetFilter(48000.0f, 0.7f, 7000.0f, 6.0f);
+  for (auto _ : state)
+  {
+    PeakingFilter::History2 h = PeakingFilter::GetHistory2(l, r);
+    for (size_t i = 0; i < kBlock; ++i)
+      _mm_storel_pi(reinterpret_cast<__m64*>(&out[2 * i]),
+                    PeakingFilter::Process2(l, r, StereoPair(inL[i], inR[i]), h));
+    PeakingFilter::SetHistory2(h, l, r);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state);
+}
+BENCHMARK(BM_PeakingFilterProcess2);
+
 void BM_RBuffer2Process(benchmark::State& state)
 {
   const std::vector<float>& inA = Input(0);

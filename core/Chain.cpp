@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <emmintrin.h>
 #include <xmmintrin.h>
 
 namespace
@@ -64,59 +65,13 @@ inline float PairSum(__m128 lanes, int j)
   return _mm_cvtss_f32(_mm_add_ss(sq, paired));
 }
 
-// Left and right filters side by side: lane 0 the left, lane 1 the right
-// (lanes 2 and 3 carry nothing of use). Each lane performs the one-channel
-// step's operations in its order, with its own filter's coefficients, read
-// every sample.
-inline __m128 Pair(float left, float right) { return _mm_unpacklo_ps(_mm_set_ss(left), _mm_set_ss(right)); }
-inline float Lane0(__m128 v) { return _mm_cvtss_f32(v); }
-inline float Lane1(__m128 v) { return _mm_cvtss_f32(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1))); }
-
-// ReadSample for two cursors at once.
+// ReadSample for a left and a right cursor side by side (see StereoLanes.h).
 inline __m128 ReadPair(const double* left, const double* right)
 {
   const __m128d x = _mm_loadh_pd(_mm_load_sd(left), right);
   const __m128d inRange = _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), x),
                                        _mm_set1_pd(static_cast<double>(std::numeric_limits<float>::max())));
   return _mm_cvtpd_ps(_mm_and_pd(x, inRange));
-}
-
-// HPLPFilter::ProcessHighPass.
-inline __m128 HighPassPair(const HPLPFilter& l, const HPLPFilter& r, __m128 x, __m128& lp)
-{
-  lp = _mm_add_ps(_mm_mul_ps(Pair(l.mInCoef, r.mInCoef), x), _mm_mul_ps(Pair(l.mPoleCoef, r.mPoleCoef), lp));
-  return _mm_sub_ps(x, lp);
-}
-
-struct PeakingPairHistory
-{
-  __m128 mX1, mX2, mY1, mY2;
-};
-
-inline PeakingPairHistory GetHistories(const PeakingFilter& l, const PeakingFilter& r)
-{
-  return PeakingPairHistory{Pair(l.mX1, r.mX1), Pair(l.mX2, r.mX2), Pair(l.mY1, r.mY1), Pair(l.mY2, r.mY2)};
-}
-
-inline void SetHistories(const PeakingPairHistory& h, PeakingFilter& l, PeakingFilter& r)
-{
-  l.SetHistory(PeakingFilter::History{Lane0(h.mX1), Lane0(h.mX2), Lane0(h.mY1), Lane0(h.mY2)});
-  r.SetHistory(PeakingFilter::History{Lane1(h.mX1), Lane1(h.mX2), Lane1(h.mY1), Lane1(h.mY2)});
-}
-
-// PeakingFilter::Process. Lanes 2 and 3 divide 0 by 0; nothing reads them.
-inline __m128 PeakingPair(const PeakingFilter& l, const PeakingFilter& r, __m128 x, PeakingPairHistory& h)
-{
-  __m128 y = _mm_add_ps(_mm_mul_ps(Pair(l.mB0, r.mB0), x), _mm_mul_ps(Pair(l.mB1, r.mB1), h.mX1));
-  y = _mm_add_ps(y, _mm_mul_ps(Pair(l.mB2, r.mB2), h.mX2));
-  y = _mm_sub_ps(y, _mm_mul_ps(Pair(l.mA1, r.mA1), h.mY1));
-  y = _mm_sub_ps(y, _mm_mul_ps(Pair(l.mA2, r.mA2), h.mY2));
-  y = _mm_div_ps(y, Pair(l.mA0, r.mA0));
-  h.mX2 = h.mX1;
-  h.mX1 = x;
-  h.mY2 = h.mY1;
-  h.mY1 = y;
-  return y;
 }
 
 // Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
@@ -284,9 +239,9 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     // First pass. The working values, the filters' histories and the lanes
     // stay in registers over the run; the members receive the last sample's
     // values after it.
-    __m128 dc = Pair(mDCFilterL->mLP, mDCFilterR->mLP);
-    __m128 sc = Pair(mSCFilterL->mLP, mSCFilterR->mLP);
-    PeakingPairHistory deEss = GetHistories(*mDeEssFilterL, *mDeEssFilterR);
+    __m128 dc = StereoPair(mDCFilterL->mLP, mDCFilterR->mLP);
+    __m128 sc = StereoPair(mSCFilterL->mLP, mSCFilterR->mLP);
+    PeakingFilter::History2 deEss = PeakingFilter::GetHistory2(*mDeEssFilterL, *mDeEssFilterR);
     __m128 compEnv = _mm_loadu_ps(mCompEnv);
     __m128 gateEnv = _mm_loadu_ps(mGateEnv);
     int ringIdx = mRingIdx;
@@ -308,12 +263,12 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       _mm_storel_pi(reinterpret_cast<__m64*>(mAudioLine[ringIdx]), in);
       slot[i] = ringIdx;
 
-      _mm_storel_pi(reinterpret_cast<__m64*>(wetIn[i]), HighPassPair(*mDCFilterL, *mDCFilterR, late, dc));
+      _mm_storel_pi(reinterpret_cast<__m64*>(wetIn[i]), HPLPFilter::ProcessHighPass2(*mDCFilterL, *mDCFilterR, late, dc));
 
       // Side-chain: the external source, or the undelayed main input.
-      scHp = HighPassPair(*mSCFilterL, *mSCFilterR, mSideChainExt ? scIn : in, sc);
+      scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR, mSideChainExt ? scIn : in, sc);
 
-      scLevel = _mm_andnot_ps(_mm_set1_ps(-0.0f), PeakingPair(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss));
+      scLevel = _mm_andnot_ps(_mm_set1_ps(-0.0f), PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss));
       // maxss: the left level when it is greater, else the right one.
       detLevel = _mm_cvtss_f32(_mm_max_ss(scLevel, _mm_shuffle_ps(scLevel, scLevel, _MM_SHUFFLE(1, 1, 1, 1))));
 
@@ -339,32 +294,32 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     if (n > 0)
     {
       const int last = n - 1;
-      mInL = Lane0(in);
-      mInR = Lane1(in);
-      mSCInL = Lane0(scIn);
-      mSCInR = Lane1(scIn);
+      mInL = LeftLane(in);
+      mInR = RightLane(in);
+      mSCInL = LeftLane(scIn);
+      mSCInR = RightLane(scIn);
       mRingIdx = ringIdx;
       mDelayedL = delayed[last][0];
       mDelayedR = delayed[last][1];
       mWetInL = wetIn[last][0];
       mWetInR = wetIn[last][1];
-      mSCL = Lane0(scLevel);
-      mSCR = Lane1(scLevel);
+      mSCL = LeftLane(scLevel);
+      mSCR = RightLane(scLevel);
       mDelayedDet = delayedDet;
       mDetLevel = detLevel;
       _mm_storeu_ps(mCompEnv, compEnv);
       _mm_storeu_ps(mGateEnv, gateEnv);
       mEnvSum = gateSum[last];
 
-      mDCFilterL->mLP = Lane0(dc);
+      mDCFilterL->mLP = LeftLane(dc);
       mDCFilterL->mHP = mWetInL;
-      mDCFilterR->mLP = Lane1(dc);
+      mDCFilterR->mLP = RightLane(dc);
       mDCFilterR->mHP = mWetInR;
-      mSCFilterL->mLP = Lane0(sc);
-      mSCFilterL->mHP = Lane0(scHp);
-      mSCFilterR->mLP = Lane1(sc);
-      mSCFilterR->mHP = Lane1(scHp);
-      SetHistories(deEss, *mDeEssFilterL, *mDeEssFilterR);
+      mSCFilterL->mLP = LeftLane(sc);
+      mSCFilterL->mHP = LeftLane(scHp);
+      mSCFilterR->mLP = RightLane(sc);
+      mSCFilterR->mHP = RightLane(scHp);
+      PeakingFilter::SetHistory2(deEss, *mDeEssFilterL, *mDeEssFilterR);
 
       mInPtrL += n;
       mInPtrR += n;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StereoLanes.h"
+
 // One-pole low-pass filter; its high-pass output is the input minus the
 // low-pass state. Used as side-chain high-pass and as DC blocker.
 //
@@ -30,12 +32,15 @@ public:
     return highPass ? mHP : mLP;
   }
 
-  // Audio thread; no allocation. The high-pass step of Process on a
-  // low-pass state that the caller holds (in a register over a run of
-  // samples) and afterwards stores in mLP, with the last output in mHP.
-  inline float ProcessHighPass(float x, float& lp) const
+  // Audio thread; no allocation. The high-pass step of Process for a left
+  // and a right filter side by side (see StereoLanes.h), each lane with its
+  // own filter's coefficients, read at every call. The caller holds the
+  // low-pass states in lp (in a register over a run of samples) and
+  // afterwards stores them in mLP, and the last outputs in mHP.
+  static inline __m128 ProcessHighPass2(const HPLPFilter& left, const HPLPFilter& right, __m128 x, __m128& lp)
   {
-    lp = mInCoef * x + mPoleCoef * lp;
-    return x - lp;
+    lp = _mm_add_ps(_mm_mul_ps(StereoPair(left.mInCoef, right.mInCoef), x),
+                    _mm_mul_ps(StereoPair(left.mPoleCoef, right.mPoleCoef), lp));
+    return _mm_sub_ps(x, lp);
   }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StereoLanes.h"
+
 // Peaking-equaliser biquad in direct form I; the coefficients are stored
 // unnormalised and the sum is divided by mA0 at every sample.
 //
@@ -43,32 +45,48 @@ public:
     return y;
   }
 
-  // The history of Process, held by a caller over a run of samples.
-  struct History
+  // The histories of a left and a right filter side by side (see
+  // StereoLanes.h), held by a caller over a run of samples.
+  struct History2
   {
-    float mX1;
-    float mX2;
-    float mY1;
-    float mY2;
+    __m128 mX1;
+    __m128 mX2;
+    __m128 mY1;
+    __m128 mY2;
   };
 
-  History GetHistory() const { return History{mX1, mX2, mY1, mY2}; }
-
-  // Stores a run's history back; the last output is mY1.
-  void SetHistory(const History& h)
+  static History2 GetHistory2(const PeakingFilter& left, const PeakingFilter& right)
   {
-    mX1 = h.mX1;
-    mX2 = h.mX2;
-    mY1 = h.mY1;
-    mY2 = h.mY2;
-    mOut = h.mY1;
+    return History2{StereoPair(left.mX1, right.mX1), StereoPair(left.mX2, right.mX2),
+                    StereoPair(left.mY1, right.mY1), StereoPair(left.mY2, right.mY2)};
   }
 
-  // Audio thread; no allocation. Process on a history that the caller holds
-  // (in registers over a run of samples).
-  inline float Process(float x, History& h) const
+  // Stores a run's histories back; the last output is the newest mY1.
+  static void SetHistory2(const History2& h, PeakingFilter& left, PeakingFilter& right)
   {
-    const float y = ((((mB0 * x + mB1 * h.mX1) + mB2 * h.mX2) - mA1 * h.mY1) - mA2 * h.mY2) / mA0;
+    left.mX1 = LeftLane(h.mX1);
+    left.mX2 = LeftLane(h.mX2);
+    left.mY1 = LeftLane(h.mY1);
+    left.mY2 = LeftLane(h.mY2);
+    left.mOut = left.mY1;
+    right.mX1 = RightLane(h.mX1);
+    right.mX2 = RightLane(h.mX2);
+    right.mY1 = RightLane(h.mY1);
+    right.mY2 = RightLane(h.mY2);
+    right.mOut = right.mY1;
+  }
+
+  // Audio thread; no allocation. Process for a left and a right filter side
+  // by side, each lane with its own filter's coefficients, read at every
+  // call. The unused lanes divide 0 by 0; nothing reads them.
+  static inline __m128 Process2(const PeakingFilter& left, const PeakingFilter& right, __m128 x, History2& h)
+  {
+    __m128 y = _mm_add_ps(_mm_mul_ps(StereoPair(left.mB0, right.mB0), x),
+                          _mm_mul_ps(StereoPair(left.mB1, right.mB1), h.mX1));
+    y = _mm_add_ps(y, _mm_mul_ps(StereoPair(left.mB2, right.mB2), h.mX2));
+    y = _mm_sub_ps(y, _mm_mul_ps(StereoPair(left.mA1, right.mA1), h.mY1));
+    y = _mm_sub_ps(y, _mm_mul_ps(StereoPair(left.mA2, right.mA2), h.mY2));
+    y = _mm_div_ps(y, StereoPair(left.mA0, right.mA0));
     h.mX2 = h.mX1;
     h.mX1 = x;
     h.mY2 = h.mY1;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace
@@ -254,38 +255,53 @@ TEST(Filters, SetFilterKeepsHistoryAndResetFilterClearsIt)
     ASSERT_EQ(Bits(pk.Process(x)), Bits(freshPk.Process(x))) << "reset starts from zero history";
 }
 
-// The steps on caller-held state give the member steps' outputs bit for bit,
-// and storing the state back leaves the objects as the member steps do.
-TEST(Filters, StepsOnCallerHeldStateMatchTheMemberSteps)
+// The two-channel steps give each lane the one-channel step's output bit for
+// bit, each filter with its own coefficients, and storing the state back
+// leaves the objects as the one-channel steps do.
+TEST(Filters, TwoChannelStepsMatchTheOneChannelStepsBitForBit)
 {
-  const std::vector<float> in = Noise(300, 31u);
-  HPLPFilter hp, hpHeld;
-  hp.ResetFilter(48000.0f, 70.0f);
-  hpHeld.ResetFilter(48000.0f, 70.0f);
-  PeakingFilter pk, pkHeld;
-  pk.ResetFilter(48000.0f, 0.7f, 7000.0f, 8.0f);
-  pkHeld.ResetFilter(48000.0f, 0.7f, 7000.0f, 8.0f);
+  const std::vector<float> left = Noise(300, 31u);
+  const std::vector<float> right = Noise(300, 32u);
+  HPLPFilter hpL, hpR, hp2L, hp2R;
+  for (HPLPFilter* f : {&hpL, &hp2L})
+    f->ResetFilter(48000.0f, 70.0f);
+  for (HPLPFilter* f : {&hpR, &hp2R})
+    f->ResetFilter(48000.0f, 150.0f);
+  PeakingFilter pkL, pkR, pk2L, pk2R;
+  for (PeakingFilter* f : {&pkL, &pk2L})
+    f->ResetFilter(48000.0f, 0.7f, 7000.0f, 8.0f);
+  for (PeakingFilter* f : {&pkR, &pk2R})
+    f->ResetFilter(48000.0f, 0.7f, 7000.0f, 2.5f);
 
   // Runs of different lengths, state loaded and stored around each.
   size_t at = 0;
   for (size_t run : {1u, 5u, 64u, 230u})
   {
-    float lp = hpHeld.mLP;
-    float hpOut = 0.0f;
-    PeakingFilter::History h = pkHeld.GetHistory();
+    __m128 lp = StereoPair(hp2L.mLP, hp2R.mLP);
+    __m128 hpOut = _mm_setzero_ps();
+    PeakingFilter::History2 h = PeakingFilter::GetHistory2(pk2L, pk2R);
     for (size_t i = 0; i < run; ++i, ++at)
     {
-      hpOut = hpHeld.ProcessHighPass(in[at], lp);
-      ASSERT_EQ(Bits(hpOut), Bits(hp.Process(in[at], true))) << "sample " << at;
-      ASSERT_EQ(Bits(pkHeld.Process(in[at], h)), Bits(pk.Process(in[at]))) << "sample " << at;
+      hpOut = HPLPFilter::ProcessHighPass2(hp2L, hp2R, StereoPair(left[at], right[at]), lp);
+      ASSERT_EQ(Bits(LeftLane(hpOut)), Bits(hpL.Process(left[at], true))) << "sample " << at;
+      ASSERT_EQ(Bits(RightLane(hpOut)), Bits(hpR.Process(right[at], true))) << "sample " << at;
+      const __m128 y = PeakingFilter::Process2(pk2L, pk2R, StereoPair(left[at], right[at]), h);
+      ASSERT_EQ(Bits(LeftLane(y)), Bits(pkL.Process(left[at]))) << "sample " << at;
+      ASSERT_EQ(Bits(RightLane(y)), Bits(pkR.Process(right[at]))) << "sample " << at;
     }
-    hpHeld.mLP = lp;
-    hpHeld.mHP = hpOut;
-    pkHeld.SetHistory(h);
-    EXPECT_EQ(Bits(hpHeld.mLP), Bits(hp.mLP));
-    EXPECT_EQ(Bits(hpHeld.mHP), Bits(hp.mHP));
-    for (auto field : {&PeakingFilter::mX1, &PeakingFilter::mX2, &PeakingFilter::mY1, &PeakingFilter::mY2,
-                       &PeakingFilter::mOut})
-      EXPECT_EQ(Bits(pkHeld.*field), Bits(pk.*field)) << "after " << at << " samples";
+    hp2L.mLP = LeftLane(lp);
+    hp2L.mHP = LeftLane(hpOut);
+    hp2R.mLP = RightLane(lp);
+    hp2R.mHP = RightLane(hpOut);
+    PeakingFilter::SetHistory2(h, pk2L, pk2R);
+    for (auto pair : {std::make_pair(&hp2L, &hpL), std::make_pair(&hp2R, &hpR)})
+    {
+      EXPECT_EQ(Bits(pair.first->mLP), Bits(pair.second->mLP));
+      EXPECT_EQ(Bits(pair.first->mHP), Bits(pair.second->mHP));
+    }
+    for (auto pair : {std::make_pair(&pk2L, &pkL), std::make_pair(&pk2R, &pkR)})
+      for (auto field : {&PeakingFilter::mX1, &PeakingFilter::mX2, &PeakingFilter::mY1, &PeakingFilter::mY2,
+                         &PeakingFilter::mOut})
+        EXPECT_EQ(Bits(pair.first->*field), Bits(pair.second->*field)) << "after " << at << " samples";
   }
 }
