@@ -1,8 +1,12 @@
 // The per-block and per-sample dynamics chain.
 //
-// Every step is single precision in the order written, on the members that
-// hold the chain's working values; the build keeps the compiler from fusing
-// or reordering the arithmetic, so the output is fixed bit for bit.
+// Every step is single precision in the order written; the build keeps the
+// compiler from fusing or reordering the arithmetic, so the output is fixed
+// bit for bit. Vector code runs independent values side by side (left and
+// right, the lanes of a bank, consecutive samples of the clipper), each with
+// the operations of its scalar form. The working values stay in registers
+// over a run of samples, and the members named for them receive the last
+// sample's values.
 
 #include "Ostrival.h"
 
@@ -29,17 +33,6 @@ constexpr float kClipIndicator = 0.783f;
 // Frames per pass of the chain (see ProcessBlock).
 constexpr int kRun = 64;
 
-// A host sample that is not a finite float (NaN, infinity, or beyond the
-// float range) would stick in the filters' feedback for the rest of the
-// stream; it enters the chain as silence instead. Finite samples within the
-// float range pass unchanged. Tested before narrowing, so the conversion is
-// always defined.
-inline float ReadSample(const double* p)
-{
-  const double x = *p;
-  return std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max()) ? static_cast<float>(x) : 0.0f;
-}
-
 // One step of a bank of four envelope lanes toward t, then the floor. The
 // floor also catches a NaN lane (from an infinite t), so a bank recovers by
 // itself; for every other value it is the plain "raise below the floor".
@@ -65,7 +58,12 @@ inline float PairSum(__m128 lanes, int j)
   return _mm_cvtss_f32(_mm_add_ss(sq, paired));
 }
 
-// ReadSample for a left and a right cursor side by side (see StereoLanes.h).
+// Reads the samples under a left and a right cursor, side by side (see
+// StereoLanes.h). A host sample that is not a finite float (NaN, infinity, or
+// beyond the float range) would stick in the filters' feedback for the rest
+// of the stream; it enters the chain as silence instead. Finite samples
+// within the float range pass unchanged. Tested before narrowing, so the
+// conversion is always defined.
 inline __m128 ReadPair(const double* left, const double* right)
 {
   const __m128d x = _mm_loadh_pd(_mm_load_sd(left), right);
