@@ -130,7 +130,7 @@ void Resampler::SetUpResampler(int N)
   const size_t scratchSize = static_cast<size_t>(mLatency + kRunLength + 4);
   mHistA.assign(scratchSize, 0.0f);
   mHistB.assign(scratchSize, 0.0f);
-  mRunOut.assign(static_cast<size_t>(kRunLength + 4), 0.0f);
+  mRunOut.assign(static_cast<size_t>(2 * kRunLength + 4), 0.0f);
   mUseAvx = HasAvx();
   ClearResampler();
 
@@ -265,18 +265,33 @@ int Resampler::DownRun(float* ring, int idx, const float* in0, const float* in1,
   for (int i = 0; i < n; ++i)
     out[i] = centre * g0[i] + s[i];
 
-  // The ring as n calls of Dwnsample leave it.
+  // The ring as n calls of Dwnsample leave it. Their writes, in0[0], in1[0],
+  // in0[1], in1[1], ..., go to positions idx - 1, idx - 2, ... downwards
+  // (wrapping from 0 to mOrder), each also at position + mTaps; a position
+  // written again keeps the later value, so only the last mTaps writes count.
+  float* seq = mRunOut.data();
   for (int i = 0; i < n; ++i)
   {
-    const int p = Step(idx);
-    ring[p] = in0[i];
-    ring[p + mTaps] = in0[i];
-    const int q = Step(p);
-    ring[q] = in1[i];
-    ring[q + mTaps] = in1[i];
-    idx = q;
+    seq[2 * i] = in0[i];
+    seq[2 * i + 1] = in1[i];
   }
-  return idx;
+  const int total = 2 * n;
+  int k = total > mTaps ? total - mTaps : 0;
+  int pos = ((idx - 1 - k) % mTaps + mTaps) % mTaps;
+  while (k < total)
+  {
+    const int len = std::min(total - k, pos + 1);
+    float* low = ring + pos;
+    float* high = ring + pos + mTaps;
+    for (int j = 0; j < len; ++j)
+    {
+      low[-j] = seq[k + j];
+      high[-j] = seq[k + j];
+    }
+    k += len;
+    pos = mOrder;
+  }
+  return ((idx - total) % mTaps + mTaps) % mTaps;
 }
 
 void Resampler::UpsampleBlock(const float* input, float* out0, float* out1, int n)
