@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 #include <xmmintrin.h>
 
 namespace enginetest
@@ -510,6 +516,28 @@ TEST(Chain, GateGainAfterABlockIsTheLastSamplesPower)
         EXPECT_LT(plug->mGateGain, 1.0f);
     }
   }
+}
+
+// What lets the chain skip the gate's power at or above the threshold: with
+// the gate's exponents, a base of at least 1 never gives a power below 1
+// (bench/check_gate_power checks every float; here a seeded sample and the
+// edges).
+TEST(Chain, GatePowerOfABaseOfAtLeastOneIsAtLeastOne)
+{
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<uint32_t> bits(0x3f800000u, 0x7f800000u); // 1.0 up to +infinity
+  std::vector<float> bases = {1.0f, std::nextafter(1.0f, 2.0f), 1.0000005f, 2.0f, 1e30f,
+                              std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()};
+  for (int i = 0; i < 2000000; ++i)
+  {
+    const uint32_t u = bits(rng);
+    float x = 0.0f;
+    std::memcpy(&x, &u, sizeof x);
+    bases.push_back(x);
+  }
+  for (float e : {0.125f, 0.5f})
+    for (float x : bases)
+      ASSERT_GE(powf(x, e), 1.0f) << "powf(" << x << ", " << e << ")";
 }
 
 TEST(Chain, FasttanhIsTheRationalApproximation)
