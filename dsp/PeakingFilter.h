@@ -55,13 +55,15 @@ public:
     __m128 mY2;
   };
 
+  // Audio thread; no allocation.
   static History2 GetHistory2(const PeakingFilter& left, const PeakingFilter& right)
   {
     return History2{StereoPair(left.mX1, right.mX1), StereoPair(left.mX2, right.mX2),
                     StereoPair(left.mY1, right.mY1), StereoPair(left.mY2, right.mY2)};
   }
 
-  // Stores a run's histories back; the last output is the newest mY1.
+  // Audio thread; no allocation. Stores a run's histories back; the last
+  // output is the newest mY1.
   static void SetHistory2(const History2& h, PeakingFilter& left, PeakingFilter& right)
   {
     left.mX1 = LeftLane(h.mX1);

@@ -225,8 +225,8 @@ int Resampler::UpRun(float* ring, int idx, const float* input, float* out0, floa
   for (int i = 0; i < n; ++i)
   {
     const int p = Step(idx);
-    ring[p] = input[i];
-    ring[p + mTaps] = input[i];
+    ring[p] = h[hist + i];
+    ring[p + mTaps] = h[hist + i];
     idx = Step(p);
   }
   return idx;
@@ -272,8 +272,8 @@ int Resampler::DownRun(float* ring, int idx, const float* in0, const float* in1,
   float* seq = mRunOut.data();
   for (int i = 0; i < n; ++i)
   {
-    seq[2 * i] = in0[i];
-    seq[2 * i + 1] = in1[i];
+    seq[2 * i] = g0[hist0 + i];
+    seq[2 * i + 1] = g1[hist1 + i];
   }
   const int total = 2 * n;
   int k = total > mTaps ? total - mTaps : 0;

@@ -162,7 +162,9 @@ public:
   // input[k] and results in out0[k], out1[k]: the same results bit for bit
   // and the same ring and index afterwards. The sums of consecutive samples
   // are independent of each other, so four of them run side by side in one
-  // vector, each lane adding its taps in the order of Upsample.
+  // vector, each lane adding its taps in the order of Upsample. The block
+  // methods read the inputs of a sample before they write its outputs, so
+  // an output array may be the same array as an input.
   void UpsampleBlock(const float* input, float* out0, float* out1, int n);
 
   // Audio thread; no allocation. n calls of Dwnsample in a row, likewise.

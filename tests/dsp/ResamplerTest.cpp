@@ -419,3 +419,26 @@ TEST(Resampler, BlockCallsEqualThePerSampleCallsBitForBit)
     }
   }
 }
+
+// The chain's runs reuse arrays: outputs written over the inputs give the
+// same results as separate arrays.
+TEST(Resampler, BlockCallsInPlaceEqualSeparateArrays)
+{
+  const std::vector<float> left = Noise(150, 41u);
+  const std::vector<float> right = Noise(150, 42u);
+  Resampler separate, inPlace;
+  std::vector<float> u0L(150), u0R(150), u1L(150), u1R(150), yL(150), yR(150);
+  separate.Upsample2Block(left.data(), right.data(), u0L.data(), u0R.data(), u1L.data(), u1R.data(), 150);
+  separate.Dwnsample2Block(u0L.data(), u0R.data(), u1L.data(), u1R.data(), yL.data(), yR.data(), 150);
+
+  std::vector<float> a = left, b = right, c(150), d(150);
+  inPlace.Upsample2Block(a.data(), b.data(), a.data(), b.data(), c.data(), d.data(), 150);
+  inPlace.Dwnsample2Block(a.data(), b.data(), c.data(), d.data(), a.data(), b.data(), 150);
+  for (size_t i = 0; i < 150; ++i)
+  {
+    ASSERT_EQ(Bits(a[i]), Bits(yL[i])) << i;
+    ASSERT_EQ(Bits(b[i]), Bits(yR[i])) << i;
+  }
+  EXPECT_EQ(inPlace.mUpRingL, separate.mUpRingL);
+  EXPECT_EQ(inPlace.mDownRingR, separate.mDownRingR);
+}
