@@ -212,6 +212,47 @@ TEST(PeakingFilter, HandComputedRecurrenceInItsOrderOfOperations)
   EXPECT_EQ(order.Process(1.0f), 1.0f);
 }
 
+// The coefficients feed the chain's output bit for bit, and a reordered set-up
+// (the quotient taken first, 2 pi / fs computed once, a reciprocal in place
+// of a division) differs in the last bit for some settings while staying
+// within every tolerance above. A sweep of settings against the stated steps.
+TEST(Filters, SetUpTakesTheSinglePrecisionStepsInTheirOrder)
+{
+  for (float fs : {44100.0f, 48000.0f, 96000.0f})
+  {
+    for (float f = 1.0f; f < 20000.0f; f *= 1.07f)
+    {
+      HPLPFilter hp;
+      hp.SetFilter(fs, f);
+      const float c = std::exp((f * -6.2831855f) / fs);
+      ASSERT_EQ(Bits(hp.mPoleCoef), Bits(c)) << fs << " Hz, " << f << " Hz";
+      ASSERT_EQ(Bits(hp.mInCoef), Bits(1.0f - c)) << fs << " Hz, " << f << " Hz";
+
+      for (float q : {0.7f, 2.5f})
+      {
+        for (float gainDb : {-9.0f, 3.0f, 6.0f, 15.0f})
+        {
+          PeakingFilter pk;
+          pk.SetFilter(fs, q, f, gainDb);
+          const float w0 = (f * 6.2831855f) / fs;
+          const float a = std::pow(10.0f, gainDb / 40.0f);
+          const float alpha = std::sin(w0) / (q + q);
+          const float cw = std::cos(w0);
+          const float expected[] = {1.0f + alpha / a, -2.0f * cw, 1.0f - alpha / a, 1.0f + a * alpha,
+                                    -2.0f * cw,       1.0f - a * alpha};
+          const float actual[] = {pk.mA0, pk.mA1, pk.mA2, pk.mB0, pk.mB1, pk.mB2};
+          ASSERT_EQ(Bits(pk.mW0), Bits(w0)) << fs << " Hz, " << f << " Hz";
+          ASSERT_EQ(Bits(pk.mA), Bits(a)) << gainDb << " dB";
+          ASSERT_EQ(Bits(pk.mAlpha), Bits(alpha)) << fs << " Hz, " << f << " Hz, Q " << q;
+          for (size_t i = 0; i < 6; ++i)
+            ASSERT_EQ(Bits(actual[i]), Bits(expected[i]))
+              << "coefficient " << i << ", " << fs << " Hz, " << f << " Hz, Q " << q << ", " << gainDb << " dB";
+        }
+      }
+    }
+  }
+}
+
 TEST(Filters, SetFilterKeepsHistoryAndResetFilterClearsIt)
 {
   const std::vector<float> noise = Noise(64, 9u);

@@ -157,6 +157,56 @@ TEST(Resampler, KernelsAreSymmetricHalfBandAndNormalised)
   EXPECT_NEAR(oddSum, 0.999915f, 2e-6f);
 }
 
+// The chain's output depends on the kernels bit for bit, which the tolerance
+// checks above cannot see: a design with powers by repeated multiplication,
+// the series summed in another order or the sum of taps taken another way
+// lands within them. Designed here straight from the single-precision steps:
+// powf powers, the series from k = 1 up with 1 added last, sums in index order.
+TEST(Resampler, KernelDesignIsTheSinglePrecisionStepsBitForBit)
+{
+  const auto bessel = [](float x) {
+    const float factorial[10] = {1.0f, 1.0f, 2.0f, 6.0f, 24.0f, 120.0f, 720.0f, 5040.0f, 40320.0f, 362880.0f};
+    const float t = x * 0.5f;
+    float sum = 0.0f;
+    for (int k = 1; k <= 9; ++k)
+    {
+      const float term = std::pow(t, static_cast<float>(k)) / factorial[k];
+      sum = sum + term * term;
+    }
+    return sum + 1.0f;
+  };
+  for (int n : {20, 3})
+  {
+    Resampler r;
+    r.SetUpResampler(n);
+    const size_t taps = static_cast<size_t>(4 * n + 1);
+    const float centre = static_cast<float>(2 * n);
+    const float order = static_cast<float>(4 * n);
+    std::vector<float> up(taps), down(taps);
+    const float i0Beta = bessel(6.2831855f);
+    for (size_t j = 0; j < taps; ++j)
+    {
+      const float k = static_cast<float>(j) - centre;
+      const float ideal = k == 0.0f ? 1.5707964f : std::sin(k * 1.5707964f) / k;
+      const float d = (static_cast<float>(j) * 2.0f) / order - 1.0f;
+      up[j] = bessel(std::sqrt(1.0f - d * d) * 6.2831855f) / i0Beta * ideal;
+      down[j] = up[j];
+    }
+    float s = 0.0f;
+    for (float tap : up)
+      s = s + tap;
+    const float g = 2.0f / s;
+    for (size_t j = 0; j < taps; ++j)
+    {
+      up[j] = up[j] * g;
+      down[j] = down[j] / s;
+      EXPECT_EQ(Bits(r.mUpKernel[j]), Bits(up[j])) << "N " << n << " up tap " << j;
+      EXPECT_EQ(Bits(r.mDownKernel[j]), Bits(down[j])) << "N " << n << " down tap " << j;
+    }
+    EXPECT_EQ(Bits(r.Bessel(6.2831855f)), Bits(i0Beta));
+  }
+}
+
 TEST(Resampler, ImpulseThroughUpsampleReachesTheCentreTapAfterTwentyCalls)
 {
   Resampler r;
