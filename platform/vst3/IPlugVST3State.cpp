@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "IPlugVST3.h"
@@ -25,11 +26,13 @@ Steinberg::tresult IPlugVST3State::GetState(IPlugVST3& plug, Steinberg::IBStream
   return Steinberg::kResultOk;
 }
 
-int IPlugVST3State::ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors)
+int IPlugVST3State::ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors,
+                               bool& stoppedOnError)
 {
   constexpr int32 kPieceSize = 128;
   unsigned char piece[kPieceSize];
   int total = 0;
+  stoppedOnError = false;
   while (total < maxBytes)
   {
     // Never ask for more than the state still needs: a stream that reports a short read
@@ -39,10 +42,11 @@ int IPlugVST3State::ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, in
     const tresult result = state->read(piece, wanted, &numRead);
     // A host that reports more than it was asked for is held to the request.
     numRead = std::clamp<int32>(numRead, 0, wanted);
-    if (numRead == 0)
+    if (numRead == 0 || (result != Steinberg::kResultOk && !tolerateReadErrors))
+    {
+      stoppedOnError = result != Steinberg::kResultOk;
       break;
-    if (result != Steinberg::kResultOk && !tolerateReadErrors)
-      break;
+    }
     chunk.PutBytes(piece, numRead);
     total += numRead;
   }
@@ -61,8 +65,10 @@ bool IPlugVST3State::IsWaveLab(const char* hostName)
 // from the buffer:
 // - fewer bytes than all parameter values: no parameter changes (every parameter is still
 //   reported to the plug-in) and the result is false;
-// - all values but no complete flag: the parameters are restored and reported, the result
-//   is false, and neither the controller side nor the editor is refreshed;
+// - all values but no complete flag: the parameters are restored and reported; the flag
+//   takes the bytes there are (it starts at 0), as a four-byte read at the stream's end
+//   gives them. When the read that found the end reported an error, the result is false
+//   and neither the controller side nor the editor is refreshed;
 // - a longer stream: only the first values and the flag are used.
 // The stream is left just after the bytes used, when the stream can seek.
 Steinberg::tresult IPlugVST3State::SetState(IPlugVST3& plug, Steinberg::IBStream* state)
@@ -75,7 +81,8 @@ Steinberg::tresult IPlugVST3State::SetState(IPlugVST3& plug, Steinberg::IBStream
 
   IByteChunk chunk;
   const int stateSize = plug.NParams() * static_cast<int>(sizeof(double)) + static_cast<int>(sizeof(int32));
-  const int nRead = ReadStream(state, chunk, stateSize, IsWaveLab(plug.GetHostName()));
+  bool stoppedOnError = false;
+  const int nRead = ReadStream(state, chunk, stateSize, IsWaveLab(plug.GetHostName()), stoppedOnError);
 
   const int pos = plug.UnserializeState(chunk, 0);
   if (pos < 0)
@@ -86,7 +93,13 @@ Steinberg::tresult IPlugVST3State::SetState(IPlugVST3& plug, Steinberg::IBStream
   if (canTell && end > 0 && end < nRead)
     state->seek(start + end, Steinberg::IBStream::kIBSeekSet, nullptr);
   if (end < 0)
-    return Steinberg::kResultFalse;
+  {
+    if (stoppedOnError)
+      return Steinberg::kResultFalse;
+    const int nFlagBytes = std::clamp(nRead - pos, 0, static_cast<int>(sizeof(bypassed)));
+    if (nFlagBytes > 0)
+      std::memcpy(&bypassed, chunk.GetData() + pos, static_cast<size_t>(nFlagBytes));
+  }
 
   plug.UpdateParams(plug, plug.GetParameterContainer(), static_cast<double>(bypassed));
   plug.OnRestoreState();

@@ -23,8 +23,10 @@ struct IPlugVST3State
   // 128 bytes (never asking past maxBytes), until a read delivers nothing or reports an
   // error, whose bytes are then dropped; a host identified as
   // WaveLab (whose streams report errors on reads that did deliver) keeps those bytes and
-  // goes on. Returns the number of bytes appended.
-  static int ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors);
+  // goes on. Returns the number of bytes appended; stoppedOnError tells whether the read
+  // that ended the reading reported an error.
+  static int ReadStream(Steinberg::IBStream* state, IByteChunk& chunk, int maxBytes, bool tolerateReadErrors,
+                        bool& stoppedOnError);
 
   // "wavelab" in the host name, but not "wavelab elements", ignoring case.
   static bool IsWaveLab(const char* hostName);

@@ -121,8 +121,8 @@ TEST(VST3State, ShortEmptyAndLongStreams)
     {"half a value", 4, kResultFalse, false},
     {"13 values", 104, kResultFalse, false},
     {"13 values and a half", 108, kResultFalse, false},
-    {"14 values, no flag", 112, kResultFalse, true},
-    {"14 values, part of a flag", 114, kResultFalse, true},
+    {"14 values, no flag", 112, kResultOk, true},
+    {"14 values, part of a flag", 114, kResultOk, true},
     {"complete", 116, kResultOk, true}};
   for (const Case& c : cases)
   {
@@ -152,6 +152,40 @@ TEST(VST3State, ShortEmptyAndLongStreams)
   EXPECT_EQ(Slots(other.State()), changed);
 
   EXPECT_EQ(plug.component->setState(nullptr), kInvalidArgument);
+}
+
+// After the 14 values the flag takes the bytes the stream still has (it starts at 0). Only
+// a stream that reports an error when it finds its end fails the restore; then the values
+// stay restored but the controller's "Bypass" is not refreshed.
+TEST(VST3State, AMissingOrShortFlagIsReadAsFarAsTheStreamGoes)
+{
+  std::vector<double> changed = kDefaults;
+  changed[6] = -30.0;
+  const std::vector<uint8_t> bypassed = MakeState(changed, 1);
+  using E = MemoryStream::EReadErrors;
+  struct Case
+  {
+    const char* name;
+    size_t length;
+    E errors;
+    tresult result;
+    ParamValue bypassAfter; // the controller's "Bypass", 1 beforehand
+  };
+  const Case cases[] = {
+    {"no flag", 112, E::kNone, kResultOk, 0.0},
+    {"one byte of the flag", 113, E::kNone, kResultOk, 1.0},
+    {"no flag, the end reported as an error", 112, E::kEmptyReadIsError, kResultFalse, 1.0},
+    {"part of the flag, the end reported as an error", 114, E::kEmptyReadIsError, kResultFalse, 1.0},
+    {"complete, never reading past the end", 116, E::kEmptyReadIsError, kResultOk, 1.0}};
+  for (const Case& c : cases)
+  {
+    Instance plug;
+    ASSERT_EQ(plug.controller->setParamNormalized(65536, 1.0), kResultOk);
+    const std::vector<uint8_t> bytes(bypassed.begin(), bypassed.begin() + static_cast<std::ptrdiff_t>(c.length));
+    EXPECT_EQ(plug.Restore(bytes, c.errors), c.result) << c.name;
+    EXPECT_EQ(Slots(plug.State()), changed) << c.name;
+    EXPECT_EQ(plug.controller->getParamNormalized(65536), c.bypassAfter) << c.name;
+  }
 }
 
 TEST(VST3State, ReadErrorsEndTheReadExceptForWaveLab)
@@ -187,7 +221,7 @@ TEST(VST3State, SurvivesRandomStreams)
   std::mt19937 rng(20261214);
   std::uniform_int_distribution<int> length(0, 300);
   std::uniform_int_distribution<int> byte(0, 255);
-  std::uniform_int_distribution<int> errors(0, 2);
+  std::uniform_int_distribution<int> errors(0, 3);
   for (int i = 0; i < 400; ++i)
   {
     std::vector<uint8_t> bytes(static_cast<size_t>(length(rng)));

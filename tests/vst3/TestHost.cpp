@@ -50,7 +50,8 @@ tresult MemoryStream::read(void* buffer, int32 numBytes, int32* numBytesRead)
   vst3host::MemoryStream::read(buffer, numBytes, &n);
   if (numBytesRead)
     *numBytesRead = n;
-  if (mErrors == EReadErrors::kAlwaysError || (mErrors == EReadErrors::kShortReadIsError && n < numBytes))
+  if (mErrors == EReadErrors::kAlwaysError || (mErrors == EReadErrors::kShortReadIsError && n < numBytes) ||
+      (mErrors == EReadErrors::kEmptyReadIsError && n == 0 && numBytes > 0))
     return kResultFalse;
   return kResultOk;
 }

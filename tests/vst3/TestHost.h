@@ -62,6 +62,7 @@ public:
   {
     kNone,             // a read past the end delivers what is left and succeeds
     kShortReadIsError, // a read that delivers fewer bytes than asked reports an error
+    kEmptyReadIsError, // only a read that delivers nothing reports an error
     kAlwaysError       // every read reports an error, also when it delivered bytes
   };
 

@@ -152,11 +152,15 @@ TEST_F(VST3Wrapper, RestoringStateReportsEverySlotOnceThenRefreshesTheEditorSide
   EXPECT_EQ(mPlug->Take(), (Log{"change 0 2 @-1 = 0.000000", "ui 0 2", "change 1 2 @-1 = 0.000000", "ui 1 2",
                                 "change 2 2 @-1 = 50.000000", "ui 2 2", "ui 0 4", "ui 1 4", "ui 2 4"}));
 
-  // Without the flag the values stay restored but the editor side is not refreshed.
+  // Without the flag the values are restored; the editor side is refreshed unless the
+  // stream reported its end as an error.
   std::vector<uint8_t> noFlag = saved.Bytes();
   noFlag.resize(24);
   MemoryStream shortStream(noFlag);
-  EXPECT_EQ(mPlug->setState(&shortStream), Steinberg::kResultFalse);
+  EXPECT_EQ(mPlug->setState(&shortStream), Steinberg::kResultOk);
+  EXPECT_EQ(mPlug->Take().size(), 9u);
+  MemoryStream failingStream(noFlag, MemoryStream::EReadErrors::kEmptyReadIsError);
+  EXPECT_EQ(mPlug->setState(&failingStream), Steinberg::kResultFalse);
   EXPECT_EQ(mPlug->Take().size(), 6u);
 }
 
