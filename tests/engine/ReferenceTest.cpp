@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace enginetest
 {
@@ -152,6 +156,83 @@ TEST(ChainMatchesReference, AtHighRatesWithLongerLookAhead)
     for (int c = 0; c < 2; ++c)
       for (size_t i = 0; i < plugOut.out[0].size(); ++i)
         ASSERT_EQ(Bits(plugOut.out[size_t(c)][i]), Bits(refOut.out[size_t(c)][i])) << "sample " << i;
+  }
+}
+
+// Seeded random settings, rates either side of the look-ahead bands, every
+// layout with either SideCh setting (so also "IntSC" with a side-chain
+// connected) and uneven block sizes; the block meters are compared after
+// every block as well.
+TEST(ChainMatchesReference, RandomSettingsRatesLayoutsAndBlockSizes)
+{
+  std::mt19937 rng(20261214);
+  const auto uniform = [&rng](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const double rates[] = {22050, 44100, 48000, 88199, 88200, 96000, 176399, 176400, 192000};
+  const Layout layouts[] = {{false, false, false}, {false, true, false}, {false, true, true},
+                            {true, false, false},  {true, true, false},  {true, true, true}};
+
+  for (int run = 0; run < 80; ++run)
+  {
+    Settings s;
+    s.lookAhead = pick(0, 1) == 1;
+    s.outClip = pick(0, 1) == 1;
+    s.extSideChain = pick(0, 1) == 1;
+    s.processOn = pick(0, 4) != 0;
+    s.eGate = pick(0, 2);
+    s.ratio = pick(0, 5) == 0 ? 0.5 : uniform(0.1, 1.9);
+    s.threshDb = uniform(-40, 0);
+    s.gainDb = uniform(0, 20);
+    s.speed = pick(0, 2);
+    s.mix = uniform(0, 100);
+    s.deEssDb = uniform(0, 10);
+    s.scHpfHz = uniform(20, 200);
+    s.clipDb = uniform(-10, -0.1);
+    const double fs = rates[pick(0, 8)];
+    const Layout layout = layouts[pick(0, 5)];
+    SCOPED_TRACE(testing::Message() << "run " << run << ", " << fs << " Hz");
+
+    // Every channel its own wave and level, quiet every third stretch so
+    // the gate and the lanes' floors come into play.
+    const int n = pick(200, 3000);
+    Buffers plugBuf(n);
+    const double level = std::pow(10.0, uniform(-4.0, 1.3));
+    for (int c = 0; c < 4; ++c)
+    {
+      std::vector<double>& ch = plugBuf.in[size_t(c)];
+      Fill(ch, static_cast<Wave>(pick(0, 4)), level * uniform(0.1, 1.0), unsigned(run * 4 + c), uniform(0.001, 0.3));
+      for (int i = 0; i < n; ++i)
+        if ((i / 300) % 3 == 0)
+          ch[size_t(i)] *= 0.001;
+    }
+    Buffers refBuf = plugBuf;
+
+    auto plug = MakeReady(s, fs, layout);
+    ReferenceChain ref(s, fs, layout);
+    for (int pos = 0; pos < n;)
+    {
+      const int len = std::min(pick(1, 700), n - pos);
+      double* in[4];
+      const double* refIn[4];
+      for (int c = 0; c < 4; ++c)
+      {
+        in[c] = plugBuf.in[size_t(c)].data() + pos;
+        refIn[c] = refBuf.in[size_t(c)].data() + pos;
+      }
+      double* out[2] = {plugBuf.out[0].data() + pos, plugBuf.out[1].data() + pos};
+      double* refOut[2] = {refBuf.out[0].data() + pos, refBuf.out[1].data() + pos};
+      plug->ProcessBlock(in, out, len);
+      ref.Run(refIn, refOut, len);
+      ASSERT_EQ(plug->mBlockMinGain, ref.LowestGain()) << "block at " << pos;
+      ASSERT_EQ(plug->mClipDetected, ref.ClipSeen()) << "block at " << pos;
+      pos += len;
+    }
+
+    const int channels = layout.stereoOut ? 2 : 1;
+    for (int c = 0; c < channels; ++c)
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(Bits(plugBuf.out[size_t(c)][size_t(i)]), Bits(refBuf.out[size_t(c)][size_t(i)]))
+          << "channel " << c << " sample " << i;
   }
 }
 
