@@ -1,6 +1,8 @@
 #include "HPLPFilter.h"
 #include "PeakingFilter.h"
 
+#include "Signals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,22 +18,8 @@ namespace
 {
 constexpr double kPi = 3.14159265358979323846;
 
-uint32_t Bits(float v)
-{
-  uint32_t b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-std::vector<float> Noise(size_t count, uint32_t seed)
-{
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-  std::vector<float> v(count);
-  for (float& x : v)
-    x = dist(rng);
-  return v;
-}
+using dsp_test::Bits;
+using dsp_test::Noise;
 
 // Steady-state amplitude of a filter's response to a unit sine whose period
 // is a whole number of samples: settles first, then correlates over whole

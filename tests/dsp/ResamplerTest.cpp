@@ -1,5 +1,7 @@
 #include "Resampler.h"
 
+#include "Signals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,22 +12,8 @@
 
 namespace
 {
-uint32_t Bits(float v)
-{
-  uint32_t b = 0;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
-std::vector<float> Noise(size_t count, uint32_t seed)
-{
-  std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
-  std::vector<float> v(count);
-  for (float& x : v)
-    x = dist(rng);
-  return v;
-}
+using dsp_test::Bits;
+using dsp_test::Noise;
 
 // Runs one input sample through Upsample then Dwnsample, as the mono clipper does.
 float UpDown(Resampler& r, float x)
