@@ -1,50 +1,45 @@
-# ostrival_add_plugin(<target> FORMAT <VST3|VST2|AAX> [SOURCES <entry glue>...] [LIBS <format libs>...])
+# ostrival_add_plugin(<target> FORMAT <VST3|VST2|AAX> SOURCES <entry glue>...
+#                     LIBS <format libs>... EXPORTS <entry symbols>...)
 #
-# Builds one deliverable from the plug-in's own sources (core/, and editor/
-# when the editor toolkit is part of the build) compiled over the framework
-# with the deliverable's definitions:
+# Builds one deliverable from the plug-in's own sources (core/ and editor/)
+# compiled over the framework with the deliverable's definitions:
 #   - a static library ostrival_core_<fmt> (lower-case format) holding
 #     everything but the entry glue, for white-box tests; its compile
 #     definitions and include folders are PUBLIC so that a test sees the
 #     same class layout as the deliverable;
-#   - the shared library <target>: the entry glue plus the same objects,
-#     hidden visibility (the glue exports its entry symbols with an
-#     explicit visibility attribute).
+#   - the shared library <target>: the entry glue plus the same objects.
 #
-# The format's definition (VST3_API, VST2_API, AAX_API) is set only when every
-# library named in LIBS exists; until then the deliverable is built over the
-# neutral framework base. The editor (IPLUG_EDITOR=1) is on when the
-# iplug_igraphics target exists. OS_MAC styles the VST3 deliverable, OS_WIN
-# the VST2 and AAX ones.
+# The format's definition (VST3_API, VST2_API, AAX_API) picks the framework's
+# base class; its framework library comes in LIBS, and a library that this
+# configuration does not define stops the configuration. OS_MAC styles the VST3 deliverable, OS_WIN the VST2
+# and AAX ones.
+#
+# Every deliverable shows the host its entry points and nothing else: hidden
+# visibility, and a version script made from EXPORTS that keeps everything else
+# local, template instantiations of the C++ library included (two plug-ins in
+# one host must not bind to each other's copies). Each is linked with undefined
+# symbols refused. The list is kept as the target property OSTRIVAL_EXPORTS.
 #
 # The VST3 deliverable is laid out as the bundle
 # Ostrival.vst3/Contents/x86_64-linux/Ostrival.so with Contents/Resources/.
 function(ostrival_add_plugin target)
-  cmake_parse_arguments(ARG "" "FORMAT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FORMAT" "SOURCES;LIBS;EXPORTS" ${ARGN})
   if(NOT ARG_FORMAT MATCHES "^(VST3|VST2|AAX)$")
     message(FATAL_ERROR "ostrival_add_plugin: FORMAT must be VST3, VST2 or AAX")
   endif()
+  if(NOT ARG_LIBS OR NOT ARG_EXPORTS)
+    message(FATAL_ERROR "ostrival_add_plugin(${target}): LIBS and EXPORTS are required")
+  endif()
+  foreach(lib IN LISTS ARG_LIBS iplug_igraphics)
+    if(NOT TARGET ${lib})
+      message(FATAL_ERROR "${target} needs the framework library ${lib}, which this configuration does not define")
+    endif()
+  endforeach()
   string(TOLOWER ${ARG_FORMAT} fmt)
   set(core_lib ostrival_core_${fmt})
 
-  set(format_ready TRUE)
-  foreach(lib IN LISTS ARG_LIBS)
-    if(NOT TARGET ${lib})
-      set(format_ready FALSE)
-    endif()
-  endforeach()
-  if(NOT ARG_LIBS)
-    set(format_ready FALSE)
-  endif()
-
-  set(defs)
-  set(framework_libs wdl iplug_core ostrival_dsp)
-  if(format_ready)
-    list(APPEND defs ${ARG_FORMAT}_API)
-    list(APPEND framework_libs ${ARG_LIBS})
-  else()
-    message(STATUS "${target}: format layer not built yet, using the neutral framework base")
-  endif()
+  set(defs ${ARG_FORMAT}_API IPLUG_EDITOR=1)
+  set(framework_libs wdl iplug_core ostrival_dsp iplug_igraphics ${ARG_LIBS})
   if(ARG_FORMAT STREQUAL "VST3")
     list(APPEND defs OS_MAC)
   else()
@@ -52,12 +47,8 @@ function(ostrival_add_plugin target)
   endif()
 
   set(sources ${OSTRIVAL_CORE_SOURCES})
-  if(TARGET iplug_igraphics)
-    list(APPEND defs IPLUG_EDITOR=1)
-    list(APPEND framework_libs iplug_igraphics)
-    file(GLOB editor_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/editor/*.cpp)
-    list(APPEND sources ${editor_sources})
-  endif()
+  file(GLOB editor_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/editor/*.cpp)
+  list(APPEND sources ${editor_sources})
 
   # Everything but the entry glue, compiled once into an object library. The
   # framework's INTERFACE libraries are linked privately, so their sources
@@ -66,10 +57,7 @@ function(ostrival_add_plugin target)
   add_library(${core_lib}_objects OBJECT ${sources})
   target_compile_definitions(${core_lib}_objects PUBLIC ${defs})
   target_link_libraries(${core_lib}_objects PRIVATE ${framework_libs} ostrival_warnings)
-  target_include_directories(${core_lib}_objects PUBLIC ${OSTRIVAL_CORE_DIR})
-  if(TARGET iplug_igraphics)
-    target_include_directories(${core_lib}_objects PUBLIC ${PROJECT_SOURCE_DIR}/editor)
-  endif()
+  target_include_directories(${core_lib}_objects PUBLIC ${OSTRIVAL_CORE_DIR} ${PROJECT_SOURCE_DIR}/editor)
   foreach(lib IN LISTS framework_libs)
     target_include_directories(${core_lib}_objects PUBLIC $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${core_lib}_objects PUBLIC $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
@@ -86,6 +74,14 @@ function(ostrival_add_plugin target)
     VISIBILITY_INLINES_HIDDEN ON
     PREFIX "")
 
+  set(exports_map ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports.map)
+  list(JOIN ARG_EXPORTS ";\n    " exports_text)
+  file(CONFIGURE OUTPUT ${exports_map} CONTENT
+    "{\n  global:\n    ${exports_text};\n  local:\n    *;\n};\n")
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports_map} -Wl,--no-undefined)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports_map})
+  set_property(TARGET ${target} PROPERTY OSTRIVAL_EXPORTS ${ARG_EXPORTS})
+
   if(ARG_FORMAT STREQUAL "VST3")
     set(bundle ${CMAKE_BINARY_DIR}/Ostrival.vst3)
     set_target_properties(${target} PROPERTIES
@@ -100,7 +96,7 @@ function(ostrival_add_plugin target)
   # The VST3 bundle carries the editor's images and font as files, with the
   # property list naming its identifier (cmake/OstrivalResources.cmake); the
   # Windows-style deliverables embed theirs in their own CMakeLists.
-  if(ARG_FORMAT STREQUAL "VST3" AND TARGET iplug_igraphics)
+  if(ARG_FORMAT STREQUAL "VST3")
     include(OstrivalResources)
     file(GLOB editor_resources CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/resources/img/*.png ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
