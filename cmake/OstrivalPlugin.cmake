@@ -30,7 +30,7 @@ function(ostrival_add_plugin target)
   if(NOT ARG_LIBS OR NOT ARG_EXPORTS)
     message(FATAL_ERROR "ostrival_add_plugin(${target}): LIBS and EXPORTS are required")
   endif()
-  foreach(lib IN LISTS ARG_LIBS iplug_igraphics)
+  foreach(lib IN LISTS ARG_LIBS ostrival_core ostrival_editor iplug_igraphics ostrival_resources)
     if(NOT TARGET ${lib})
       message(FATAL_ERROR "${target} needs the framework library ${lib}, which this configuration does not define")
     endif()
@@ -39,25 +39,20 @@ function(ostrival_add_plugin target)
   set(core_lib ostrival_core_${fmt})
 
   set(defs ${ARG_FORMAT}_API IPLUG_EDITOR=1)
-  set(framework_libs wdl iplug_core ostrival_dsp iplug_igraphics ${ARG_LIBS})
+  set(framework_libs ostrival_core ostrival_editor wdl iplug_core ostrival_dsp iplug_igraphics ${ARG_LIBS})
   if(ARG_FORMAT STREQUAL "VST3")
     list(APPEND defs OS_MAC)
   else()
     list(APPEND defs OS_WIN)
   endif()
 
-  set(sources ${OSTRIVAL_CORE_SOURCES})
-  file(GLOB editor_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/editor/*.cpp)
-  list(APPEND sources ${editor_sources})
-
   # Everything but the entry glue, compiled once into an object library. The
-  # framework's INTERFACE libraries are linked privately, so their sources
-  # compile here and nowhere else; consumers get only their include folders,
-  # definitions and link needs.
-  add_library(${core_lib}_objects OBJECT ${sources})
+  # plug-in's and the framework's INTERFACE libraries are linked privately, so
+  # their sources compile here and nowhere else; consumers get only their
+  # include folders, definitions and link needs.
+  add_library(${core_lib}_objects OBJECT)
   target_compile_definitions(${core_lib}_objects PUBLIC ${defs})
   target_link_libraries(${core_lib}_objects PRIVATE ${framework_libs} ostrival_warnings)
-  target_include_directories(${core_lib}_objects PUBLIC ${OSTRIVAL_CORE_DIR} ${PROJECT_SOURCE_DIR}/editor)
   foreach(lib IN LISTS framework_libs)
     target_include_directories(${core_lib}_objects PUBLIC $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${core_lib}_objects PUBLIC $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
@@ -94,12 +89,15 @@ function(ostrival_add_plugin target)
   endif()
 
   # The VST3 bundle carries the editor's images and font as files, with the
-  # property list naming its identifier (cmake/OstrivalResources.cmake); the
-  # Windows-style deliverables embed theirs in their own CMakeLists.
+  # property list naming its identifier; the Windows-style deliverables embed
+  # theirs, found through the module handle that the library's load hook
+  # records (cmake/OstrivalResources.cmake).
+  include(OstrivalResources)
   if(ARG_FORMAT STREQUAL "VST3")
-    include(OstrivalResources)
-    file(GLOB editor_resources CONFIGURE_DEPENDS
-      ${PROJECT_SOURCE_DIR}/resources/img/*.png ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
-    ostrival_bundle_resources(${target} ${bundle} "com.Vorsandel.vst3.Ostrival" ${editor_resources})
+    get_target_property(files ostrival_resources OSTRIVAL_BUNDLE_FILES)
+    ostrival_bundle_resources(${target} ${bundle} "com.Vorsandel.vst3.Ostrival" ${files})
+  else()
+    get_target_property(files ostrival_resources OSTRIVAL_EMBEDDED_FILES)
+    ostrival_embed_resources(${target} ${files})
   endif()
 endfunction()

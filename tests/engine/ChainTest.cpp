@@ -520,7 +520,7 @@ TEST(Chain, GateGainAfterABlockIsTheLastSamplesPower)
 
 // What lets the chain skip the gate's power at or above the threshold: with
 // the gate's exponents, a base of at least 1 never gives a power below 1
-// (bench/check_gate_power checks every float; here a seeded sample and the
+// (tools/check_gate_power checks every float; here a seeded sample and the
 // edges).
 TEST(Chain, GatePowerOfABaseOfAtLeastOneIsAtLeastOne)
 {
