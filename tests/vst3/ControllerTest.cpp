@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "TestHost.h"
 
@@ -227,13 +229,58 @@ TEST(VST3Controller, CreatesAnEditorViewOnlyForTheEditorType)
   EXPECT_EQ(size.getWidth(), 498);
   EXPECT_EQ(size.getHeight(), 214);
   EXPECT_EQ(view->canResize(), kResultFalse);
-  ViewRect tooBig{0, 0, 5000, 10};
-  ASSERT_EQ(view->checkSizeConstraint(&tooBig), kResultTrue);
-  EXPECT_EQ(tooBig.getWidth(), 996);
-  EXPECT_EQ(tooBig.getHeight(), 107);
   EXPECT_EQ(view->getSize(nullptr), kInvalidArgument);
   EXPECT_EQ(view->attached(nullptr, "HWND"), kResultFalse);
   EXPECT_EQ(view->removed(), kResultFalse); // never attached
+  EXPECT_EQ(view->release(), 0u);
+}
+
+// Rectangles out to the ends of the coordinate range: the size check brings any of them to
+// the editor's limits (249..996 by 107..428) without overflowing, moving the corner back
+// only where the far edge would pass the largest coordinate; the size notice refuses a
+// rectangle no window can have; getSize only writes.
+TEST(VST3Controller, TheViewTakesRectanglesAtTheEndsOfTheCoordinateRange)
+{
+  constexpr int32 kMin = std::numeric_limits<int32>::min();
+  constexpr int32 kMax = std::numeric_limits<int32>::max();
+  struct Case
+  {
+    const char* name;
+    ViewRect rect;
+    ViewRect constrained;
+    tresult onSize;
+  };
+  const Case cases[] = {
+    {"the whole range", {kMin, kMin, kMax, kMax}, {kMin, kMin, kMin + 996, kMin + 428}, kResultFalse},
+    {"the whole range inverted", {kMax, kMax, kMin, kMin}, {kMax - 249, kMax - 107, kMax, kMax}, kResultFalse},
+    {"the widest a window can be", {kMin, 0, -1, kMax}, {kMin, 0, kMin + 996, 428}, kResultOk},
+    {"one past the widest", {kMin, 0, 0, 10}, {kMin, 0, kMin + 996, 107}, kResultFalse},
+    {"small, at the far corner", {kMax - 10, kMax - 10, kMax, kMax}, {kMax - 249, kMax - 107, kMax, kMax}, kResultOk},
+    {"empty, at the near corner", {kMin, kMin, kMin, kMin}, {kMin, kMin, kMin + 249, kMin + 107}, kResultOk},
+    {"slightly inverted", {10, 10, 9, 9}, {10, 10, 259, 117}, kResultFalse},
+    {"too wide, too low", {0, 0, 5000, 10}, {0, 0, 996, 107}, kResultOk},
+    {"inside the limits", {-100, -50, 400, 164}, {-100, -50, 400, 164}, kResultOk}};
+
+  Instance plug;
+  IPlugView* view = plug.controller->createView("editor");
+  ASSERT_NE(view, nullptr);
+  for (const Case& c : cases)
+  {
+    ViewRect rect = c.rect;
+    EXPECT_EQ(view->onSize(&rect), c.onSize) << c.name;
+    ASSERT_EQ(view->checkSizeConstraint(&rect), kResultTrue) << c.name;
+    EXPECT_EQ(std::vector<int32>({rect.left, rect.top, rect.right, rect.bottom}),
+              std::vector<int32>({c.constrained.left, c.constrained.top, c.constrained.right,
+                                  c.constrained.bottom}))
+      << c.name;
+    ViewRect size = c.rect;
+    ASSERT_EQ(view->getSize(&size), kResultOk) << c.name;
+    EXPECT_EQ(std::vector<int32>({size.left, size.top, size.right, size.bottom}),
+              std::vector<int32>({0, 0, 498, 214}))
+      << c.name;
+  }
+  EXPECT_EQ(view->onSize(nullptr), kInvalidArgument);
+  EXPECT_EQ(view->checkSizeConstraint(nullptr), kInvalidArgument);
   EXPECT_EQ(view->release(), 0u);
 }
 
