@@ -283,19 +283,21 @@ Steinberg::uint32 IPlugVST3::getTailSamples()
 
 // --- IEditController ---
 
-tresult IPlugVST3::setComponentState(Steinberg::IBStream*)
+// The same object holds the values, so the controller takes nothing from the component's
+// state. A null stream is refused as the component's setState and getState refuse one.
+tresult IPlugVST3::setComponentState(Steinberg::IBStream* state)
 {
-  return Steinberg::kResultOk;
+  return state ? Steinberg::kResultOk : Steinberg::kInvalidArgument;
 }
 
-tresult IPlugVST3::setEditorState(Steinberg::IBStream*)
+tresult IPlugVST3::setEditorState(Steinberg::IBStream* state)
 {
-  return Steinberg::kResultOk;
+  return state ? Steinberg::kResultOk : Steinberg::kInvalidArgument;
 }
 
-tresult IPlugVST3::getEditorState(Steinberg::IBStream*)
+tresult IPlugVST3::getEditorState(Steinberg::IBStream* state)
 {
-  return Steinberg::kResultOk;
+  return state ? Steinberg::kResultOk : Steinberg::kInvalidArgument;
 }
 
 Vst::ParamValue IPlugVST3::getParamNormalized(Vst::ParamID id)

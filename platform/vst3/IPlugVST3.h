@@ -72,7 +72,8 @@ public:
   Steinberg::uint32 getTailSamples() override;
 
   // --- IEditController (main thread; a preset recall and the view allocate) ---
-  // The controller keeps no state of its own: these read and write nothing.
+  // The controller keeps no state of its own: these read and write nothing. Success, or
+  // kInvalidArgument for a null stream.
   Steinberg::tresult setComponentState(Steinberg::IBStream* state) override;
   Steinberg::tresult setEditorState(Steinberg::IBStream* state) override;
   Steinberg::tresult getEditorState(Steinberg::IBStream* state) override;

@@ -50,7 +50,7 @@ void IPlugVST3ControllerBase::Initialize(IPlugAPIBase& plug, Vst::ParameterConta
   {
     const Vst::ParameterInfo info =
       MakeFrameworkParamInfo(kPresetParam, "Preset", plug.NPresets() - 1, Vst::ParameterInfo::kIsProgramChange);
-    params.addParameter(std::make_unique<Vst::Parameter>(info));
+    params.addParameter(std::make_unique<IPlugVST3PresetParameter>(info, plug));
   }
 }
 

@@ -1,8 +1,9 @@
 #include "IPlugVST3Parameter.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "StringConvert.h"
 
@@ -52,20 +53,46 @@ void IPlugVST3Parameter::toString(Vst::ParamValue valueNormalized, Vst::String12
   Steinberg::Utf8ToUtf16(display.Get(), string, 128);
 }
 
+namespace {
+
+// The value whose text typed is: as it is, else ignoring case and blanks around it.
+bool MatchDisplayText(const IParam& param, const std::string& typed, double& value)
+{
+  if (param.MapDisplayText(typed.c_str(), &value))
+    return true;
+  for (int i = 0; i < param.NDisplayTexts(); ++i)
+  {
+    double textValue = 0.0;
+    if (Steinberg::SameText(typed, param.GetDisplayTextAtIdx(i, &textValue)))
+    {
+      value = textValue;
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+// Typed text is read the way the parameter shows its values: one of its value texts, else
+// a number. For a switch or an enumeration the number is a whole index; for the others it
+// may carry the parameter's own unit. The value is then put into the range and, for a
+// stepped parameter, on a step, so the host always gets a value the parameter can show.
 bool IPlugVST3Parameter::fromString(const Vst::TChar* string, Vst::ParamValue& valueNormalized) const
 {
   const std::string text = Steinberg::Utf16ToUtf8(string);
   double value = 0.0;
-  if (!mParam.MapDisplayText(text.c_str(), &value))
+  if (!MatchDisplayText(mParam, text, value))
   {
-    // Text the parameter cannot read is refused rather than taken as the current value.
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(number))
+    const bool isList = mParam.Type() == IParam::kTypeEnum || mParam.Type() == IParam::kTypeBool;
+    if (!Steinberg::ParseNumber(text, isList ? "" : mParam.GetLabel(), value))
       return false;
-    value = mParam.StringToValue(text.c_str());
+    if (isList && value != std::floor(value))
+      return false;
+    if (mParam.GetFlags() & IParam::kFlagNegateDisplay)
+      value = -value;
   }
-  valueNormalized = mParam.ToNormalized(mParam.Constrain(value));
+  valueNormalized = Vst::SnapToSteps(mParam.ToNormalized(mParam.Constrain(value)), mInfo.stepCount);
   return true;
 }
 
@@ -77,6 +104,35 @@ Vst::ParamValue IPlugVST3Parameter::toPlain(Vst::ParamValue valueNormalized) con
 Vst::ParamValue IPlugVST3Parameter::toNormalized(Vst::ParamValue plainValue) const
 {
   return mParam.ToNormalized(plainValue);
+}
+
+IPlugVST3PresetParameter::IPlugVST3PresetParameter(const Vst::ParameterInfo& info, const IPluginBase& plug)
+  : Parameter(info)
+  , mPlug(plug)
+{
+}
+
+std::vector<std::string> IPlugVST3PresetParameter::Names() const
+{
+  std::vector<std::string> names;
+  for (int i = 0; i <= mInfo.stepCount; ++i)
+    names.emplace_back(mPlug.GetPresetName(i));
+  return names;
+}
+
+void IPlugVST3PresetParameter::toString(Vst::ParamValue valueNormalized, Vst::String128 string) const
+{
+  const double index = Vst::SnapToSteps(valueNormalized, mInfo.stepCount) * mInfo.stepCount;
+  Steinberg::Utf8ToUtf16(mPlug.GetPresetName(static_cast<int>(std::lround(index))), string, 128);
+}
+
+bool IPlugVST3PresetParameter::fromString(const Vst::TChar* string, Vst::ParamValue& valueNormalized) const
+{
+  Steinberg::int32 index = 0;
+  if (mInfo.stepCount <= 0 || !Vst::ListIndexFromString(Steinberg::Utf16ToUtf8(string), Names(), index))
+    return false;
+  valueNormalized = static_cast<double>(index) / mInfo.stepCount;
+  return true;
 }
 
 } // namespace iplug

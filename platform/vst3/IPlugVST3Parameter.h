@@ -1,8 +1,13 @@
 // A plug-in parameter as the VST3 controller presents it: the record built from the
-// framework's IParam, and text and plain conversions done by that IParam.
+// framework's IParam, display text and plain conversions done by that IParam, and typed
+// text read so that the host always gets a value the parameter can show.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "IPlugParameter.h"
+#include "IPlugPluginBase.h"
 #include "Parameter.h"
 
 namespace iplug {
@@ -29,6 +34,25 @@ private:
                                                 Steinberg::Vst::UnitID unitId);
 
   const IParam& mParam;
+};
+
+// The framework's "Preset" parameter: one step per factory preset, shown as the preset's
+// name. Typed text is a preset name or a whole preset index (read as ListIndexFromString
+// reads it). The plain value stays the normalised one.
+class IPlugVST3PresetParameter : public Steinberg::Vst::Parameter
+{
+public:
+  // Main thread; no allocation. The step count in info is the number of presets minus 1.
+  IPlugVST3PresetParameter(const Steinberg::Vst::ParameterInfo& info, const IPluginBase& plug);
+
+  // Main thread; may allocate.
+  void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const override;
+  bool fromString(const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const override;
+
+private:
+  std::vector<std::string> Names() const;
+
+  const IPluginBase& mPlug;
 };
 
 } // namespace iplug

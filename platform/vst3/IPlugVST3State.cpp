@@ -13,16 +13,29 @@ using Steinberg::int32;
 using Steinberg::int64;
 using Steinberg::tresult;
 
+namespace {
+
+// One write that must take every byte: the stream's result and the count it reports both
+// count. A stream that leaves the count alone is taken at its result.
+bool WriteAll(Steinberg::IBStream* state, void* data, int32 size)
+{
+  int32 written = size;
+  return state->write(data, size, &written) == Steinberg::kResultOk && written == size;
+}
+
+} // namespace
+
 Steinberg::tresult IPlugVST3State::GetState(IPlugVST3& plug, Steinberg::IBStream* state)
 {
   if (!state)
     return Steinberg::kInvalidArgument;
   IByteChunk chunk;
   plug.SerializeState(chunk);
-  if (chunk.Size() > 0)
-    state->write(chunk.GetData(), chunk.Size(), nullptr);
+  if (chunk.Size() > 0 && !WriteAll(state, chunk.GetData(), chunk.Size()))
+    return Steinberg::kResultFalse;
   int32 bypassed = plug.GetBypassed() ? 1 : 0;
-  state->write(&bypassed, static_cast<int32>(sizeof(bypassed)), nullptr);
+  if (!WriteAll(state, &bypassed, static_cast<int32>(sizeof(bypassed))))
+    return Steinberg::kResultFalse;
   return Steinberg::kResultOk;
 }
 

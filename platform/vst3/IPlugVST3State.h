@@ -12,7 +12,9 @@ class IPlugVST3;
 struct IPlugVST3State
 {
   // Main thread; allocates. Writes the parameter values, then the bypass flag, in two
-  // writes whose results are not checked. Success, or kInvalidArgument for a null stream.
+  // writes. Success; kInvalidArgument for a null stream; kResultFalse when a write
+  // reports an error or takes fewer bytes than it was given (the flag is then not
+  // written after failed values, and what the stream took stays there).
   static Steinberg::tresult GetState(IPlugVST3& plug, Steinberg::IBStream* state);
 
   // Main thread; allocates. Reads the state from the stream's current position; see the

@@ -1,5 +1,6 @@
 #include "IPlugVST3View.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "IPlugVST3.h"
@@ -119,6 +120,11 @@ tresult IPlugVST3View::onSize(Steinberg::ViewRect* newSize)
 {
   if (!newSize)
     return Steinberg::kInvalidArgument;
+  // The editor keeps its own size; a rectangle no window can have is refused.
+  const Steinberg::int64 width = Extent(newSize->left, newSize->right);
+  const Steinberg::int64 height = Extent(newSize->top, newSize->bottom);
+  if (width < 0 || height < 0 || width > kMaxExtent || height > kMaxExtent)
+    return Steinberg::kResultFalse;
   return Steinberg::kResultOk;
 }
 
@@ -145,16 +151,37 @@ tresult IPlugVST3View::checkSizeConstraint(Steinberg::ViewRect* rect)
 {
   if (!rect)
     return Steinberg::kInvalidArgument;
-  auto clamp = [](Steinberg::int32 v, int lo, int hi) {
-    if (hi > 0 && v > hi)
-      v = hi;
-    if (lo > 0 && v < lo)
-      v = lo;
-    return v;
-  };
-  rect->right = rect->left + clamp(rect->getWidth(), mPlug.GetMinWidth(), mPlug.GetMaxWidth());
-  rect->bottom = rect->top + clamp(rect->getHeight(), mPlug.GetMinHeight(), mPlug.GetMaxHeight());
+  Place(rect->left, rect->right,
+        Constrain(Extent(rect->left, rect->right), mPlug.GetMinWidth(), mPlug.GetMaxWidth()));
+  Place(rect->top, rect->bottom,
+        Constrain(Extent(rect->top, rect->bottom), mPlug.GetMinHeight(), mPlug.GetMaxHeight()));
   return Steinberg::kResultTrue;
+}
+
+Steinberg::int64 IPlugVST3View::Extent(Steinberg::int32 from, Steinberg::int32 to)
+{
+  return static_cast<Steinberg::int64>(to) - static_cast<Steinberg::int64>(from);
+}
+
+Steinberg::int64 IPlugVST3View::Constrain(Steinberg::int64 extent, int min, int max)
+{
+  if (max > 0 && extent > max)
+    extent = max;
+  if (min > 0 && extent < min)
+    extent = min;
+  return std::clamp<Steinberg::int64>(extent, 0, kMaxExtent);
+}
+
+void IPlugVST3View::Place(Steinberg::int32& from, Steinberg::int32& to, Steinberg::int64 extent)
+{
+  const Steinberg::int64 end = static_cast<Steinberg::int64>(from) + extent;
+  if (end > kMaxExtent)
+  {
+    to = static_cast<Steinberg::int32>(kMaxExtent);
+    from = static_cast<Steinberg::int32>(kMaxExtent - extent);
+  }
+  else
+    to = static_cast<Steinberg::int32>(end);
 }
 
 void IPlugVST3View::ResizeFromEditor(int width, int height)

@@ -38,17 +38,31 @@ public:
   Steinberg::tresult onWheel(float distance) override;
   Steinberg::tresult onKeyDown(Steinberg::char16 key, Steinberg::int16 keyCode, Steinberg::int16 modifiers) override;
   Steinberg::tresult onKeyUp(Steinberg::char16 key, Steinberg::int16 keyCode, Steinberg::int16 modifiers) override;
+  // The editor's size at the origin; kInvalidArgument for a null rectangle.
   Steinberg::tresult getSize(Steinberg::ViewRect* size) override;
+  // The editor keeps its size: kResultOk for any rectangle a window can have, kResultFalse
+  // for one with a negative extent or one wider or taller than the largest coordinate.
   Steinberg::tresult onSize(Steinberg::ViewRect* newSize) override;
   Steinberg::tresult onFocus(Steinberg::TBool state) override;
   Steinberg::tresult setFrame(Steinberg::IPlugFrame* frame) override;
   Steinberg::tresult canResize() override;
+  // Brings the width and height within the editor's limits (a limit of 0 is none) and
+  // never below 0 or above the largest coordinate, keeping the top-left corner unless the
+  // far edge would pass the largest coordinate; then the corner moves back. Any rectangle
+  // is taken, kResultTrue; kInvalidArgument for a null one.
   Steinberg::tresult checkSizeConstraint(Steinberg::ViewRect* rect) override;
 
   // --- Linux::ITimerHandler (main thread, from the host's run loop) ---
   void onTimer() override;
 
 private:
+  static constexpr Steinberg::int64 kMaxExtent = 0x7FFFFFFF;
+  // Distances between host coordinates, computed wide so no rectangle overflows them.
+  static Steinberg::int64 Extent(Steinberg::int32 from, Steinberg::int32 to);
+  static Steinberg::int64 Constrain(Steinberg::int64 extent, int min, int max);
+  // Sets to = from + extent, moving from back when that would pass kMaxExtent.
+  static void Place(Steinberg::int32& from, Steinberg::int32& to, Steinberg::int64 extent);
+
   void StartTimer();
   void StopTimer();
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "StringConvert.h"
 
@@ -38,12 +37,41 @@ void Parameter::toString(ParamValue valueNormalized, String128 string) const
 
 bool Parameter::fromString(const TChar* string, ParamValue& valueNormalized) const
 {
-  const std::string text = Utf16ToUtf8(string);
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || !std::isfinite(value))
+  double value = 0.0;
+  if (!ParseNumber(Utf16ToUtf8(string), "", value))
     return false;
-  valueNormalized = value;
+  valueNormalized = SnapToSteps(value, mInfo.stepCount);
+  return true;
+}
+
+ParamValue SnapToSteps(ParamValue valueNormalized, int32 stepCount)
+{
+  const double clamped = std::isnan(valueNormalized) ? 0.0 : std::fmin(1.0, std::fmax(0.0, valueNormalized));
+  if (stepCount <= 0)
+    return clamped;
+  return std::round(clamped * stepCount) / stepCount;
+}
+
+bool ListIndexFromString(const std::string& text, const std::vector<std::string>& entries, int32& index)
+{
+  if (entries.empty())
+    return false;
+  for (const bool exact : {true, false})
+  {
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+      if (exact ? entries[i] == text : SameText(text, entries[i]))
+      {
+        index = static_cast<int32>(i);
+        return true;
+      }
+    }
+  }
+  double number = 0.0;
+  if (!ParseNumber(text, "", number) || number != std::floor(number))
+    return false;
+  const double last = static_cast<double>(entries.size() - 1);
+  index = static_cast<int32>(std::fmin(last, std::fmax(0.0, number)));
   return true;
 }
 
@@ -78,16 +106,11 @@ void StringListParameter::toString(ParamValue valueNormalized, String128 string)
 
 bool StringListParameter::fromString(const TChar* string, ParamValue& valueNormalized) const
 {
-  const std::string text = Utf16ToUtf8(string);
-  for (size_t i = 0; i < mEntries.size(); ++i)
-  {
-    if (mEntries[i] == text)
-    {
-      valueNormalized = toNormalized(static_cast<ParamValue>(i));
-      return true;
-    }
-  }
-  return false;
+  int32 index = 0;
+  if (!ListIndexFromString(Utf16ToUtf8(string), mEntries, index))
+    return false;
+  valueNormalized = toNormalized(static_cast<ParamValue>(index));
+  return true;
 }
 
 Parameter* ParameterContainer::addParameter(std::unique_ptr<Parameter> parameter)

@@ -28,7 +28,10 @@ public:
 
   // Main thread; may allocate. Default: the normalised value with two decimals.
   virtual void toString(ParamValue valueNormalized, String128 string) const;
-  // Main thread; may allocate. False when the text is not understood.
+  // Main thread; may allocate. The normalised value that the text stands for, always one
+  // the parameter can take: inside 0..1 and on a step when it has steps. False when the
+  // text is not understood. Default: a plain number read as the normalised value,
+  // clamped and put on the nearest step.
   virtual bool fromString(const TChar* string, ParamValue& valueNormalized) const;
   // Main thread; no allocation. Default: identity.
   virtual ParamValue toPlain(ParamValue valueNormalized) const { return valueNormalized; }
@@ -39,7 +42,17 @@ protected:
   ParamValue mValueNormalized;
 };
 
-// A list parameter: one text per step, the plain value is the entry index.
+// valueNormalized clamped to 0..1 (0 for a value that is not a number) and, when stepCount
+// is above 0, moved to the nearest of its steps. No allocation.
+ParamValue SnapToSteps(ParamValue valueNormalized, int32 stepCount);
+
+// The list entry that text names: an entry's text as it is, else ignoring case and blanks
+// around it, else a whole number taken as the index and clamped to the list. False for
+// any other text and for an empty list. Main thread; no allocation.
+bool ListIndexFromString(const std::string& text, const std::vector<std::string>& entries, int32& index);
+
+// A list parameter: one text per step, the plain value is the entry index. Typed text is
+// read as ListIndexFromString reads it.
 class StringListParameter : public Parameter
 {
 public:

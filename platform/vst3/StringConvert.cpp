@@ -1,6 +1,9 @@
 #include "StringConvert.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace Steinberg {
 
@@ -64,6 +67,33 @@ void AppendUtf8(std::string& out, char32_t cp)
   }
 }
 
+bool IsBlank(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+char LowerAscii(char c)
+{
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringCase(const char* a, size_t n, const std::string& b)
+{
+  if (n != b.size())
+    return false;
+  for (size_t i = 0; i < n; ++i)
+  {
+    if (LowerAscii(a[i]) != LowerAscii(b[i]))
+      return false;
+  }
+  return true;
+}
+
 } // namespace
 
 void Utf8ToUtf16(const char* text, char16* dst, int capacity)
@@ -124,6 +154,92 @@ std::string Utf16ToUtf8(const char16* text, int maxUnits)
     AppendUtf8(out, cp);
   }
   return out;
+}
+
+bool ParseNumber(const std::string& text, const std::string& unit, double& value)
+{
+  const char* p = text.c_str();
+  const char* const end = p + text.size();
+  while (p < end && IsBlank(*p))
+    ++p;
+
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-'))
+    negative = *p++ == '-';
+  const char* const digits = p;
+
+  // The order of magnitude of the first significant digit, counted from the point, so
+  // that a number out of the double range can be told too large from too small.
+  long long magnitude = 0;
+  bool significant = false;
+  int nDigits = 0;
+  for (; p < end && IsDigit(*p); ++p, ++nDigits)
+  {
+    if (significant)
+      ++magnitude;
+    else if (*p != '0')
+      significant = true;
+  }
+  if (p < end && *p == '.')
+  {
+    for (++p; p < end && IsDigit(*p); ++p, ++nDigits)
+    {
+      if (!significant)
+      {
+        --magnitude;
+        significant = *p != '0';
+      }
+    }
+  }
+  if (nDigits == 0)
+    return false;
+  if (p < end && (*p == 'e' || *p == 'E'))
+  {
+    const char* q = p + 1;
+    bool negativeExponent = false;
+    if (q < end && (*q == '+' || *q == '-'))
+      negativeExponent = *q++ == '-';
+    if (q < end && IsDigit(*q))
+    {
+      long long exponent = 0;
+      for (; q < end && IsDigit(*q); ++q)
+        exponent = std::min(exponent * 10 + (*q - '0'), 1000000000LL);
+      magnitude += negativeExponent ? -exponent : exponent;
+      p = q;
+    }
+  }
+  const char* const numberEnd = p;
+
+  while (p < end && IsBlank(*p))
+    ++p;
+  if (p < end)
+  {
+    const char* unitEnd = end;
+    while (unitEnd > p && IsBlank(unitEnd[-1]))
+      --unitEnd;
+    if (unit.empty() || !EqualIgnoringCase(p, static_cast<size_t>(unitEnd - p), unit))
+      return false;
+  }
+
+  double parsed = 0.0;
+  const std::from_chars_result result = std::from_chars(digits, numberEnd, parsed, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range)
+    parsed = significant && magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+  else if (result.ec != std::errc() || result.ptr != numberEnd)
+    return false;
+  value = negative && parsed != 0.0 ? -parsed : parsed;
+  return true;
+}
+
+bool SameText(const std::string& typed, const std::string& name)
+{
+  size_t first = 0;
+  size_t last = typed.size();
+  while (first < last && IsBlank(typed[first]))
+    ++first;
+  while (last > first && IsBlank(typed[last - 1]))
+    --last;
+  return EqualIgnoringCase(typed.data() + first, last - first, name);
 }
 
 } // namespace Steinberg

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "TestHost.h"
 
@@ -73,7 +75,7 @@ TEST(VST3Controller, ConvertsValuesToTextAndBack)
   };
   const Case cases[] = {{4, 1.0, u"3.0:1", 2.0},     {3, 0.0, u"Out", 0.0},      {6, 0.5, u"-20.0", -20.0},
                         {9, 0.4, u"40", 40.0},       {13, 1.0, u"1", 1.0},       {65536, 1.0, u"on", 1.0},
-                        {8, 0.5, u"Fast", 1.0}};
+                        {8, 0.5, u"Fast", 1.0},      {65537, 5.0 / 9.0, u"AcousticG", 5.0 / 9.0}};
   for (const Case& c : cases)
   {
     String128 text{};
@@ -95,6 +97,117 @@ TEST(VST3Controller, ConvertsValuesToTextAndBack)
   EXPECT_EQ(plug.controller->getParamNormalized(99), 0.0);
   EXPECT_NE(plug.controller->setParamNormalized(99, 0.5), kResultOk);
   EXPECT_NE(plug.controller->setParamNormalized(6, std::nan("")), kResultOk);
+}
+
+// Typed text gives a normalised value the parameter can show (inside 0..1, on a step when
+// it has steps) or is refused with kResultFalse. Lists take their texts (any case) or a
+// whole index; numeric parameters a number, optionally with their own unit. Numbers out
+// of range are clamped.
+TEST(VST3Controller, TypedTextGivesAValueTheParameterCanShowOrIsRefused)
+{
+  constexpr double kRefused = -1.0;
+  struct Case
+  {
+    ParamID id;
+    const char16_t* text;
+    double normalized; // kRefused: kResultFalse
+  };
+  const Case cases[] = {
+    // Lists: texts, whole indices (clamped), nothing else.
+    {0, u"Ahead", 1.0}, {0, u" ahead ", 1.0}, {0, u"1", 1.0}, {0, u"7", 1.0}, {0, u"-3", 0.0},
+    {0, u"0.5", kRefused}, {0, u"On", kRefused}, {0, u"0x1", kRefused},
+    {3, u"out", 0.0}, {3, u"PROCESSING", 1.0},
+    {4, u"1.5:1", 0.0}, {4, u"Out", 0.5}, {4, u"3.0:1", 1.0}, {4, u"2", 1.0}, {4, u"1.5", kRefused},
+    {8, u"slow", 1.0}, {8, u"Fast dB", kRefused},
+    // Numbers with the parameter's own unit, clamped to the range.
+    {5, u"0.55", 0.25}, {5, u"5", 1.0}, {5, u"-12", 0.0}, {5, u"-12 dB", kRefused},
+    {6, u"-12 dB", 0.7}, {6, u"-12dB", 0.7}, {6, u"  -12 db ", 0.7}, {6, u"+0", 1.0}, {6, u"-55", 0.0},
+    {6, u"12 dB", 1.0}, {6, u"-1e999 dB", 0.0}, {6, u"1e999", 1.0}, {6, u"-1e-999", 1.0},
+    {6, u"0x10", kRefused}, {6, u"-12 %", kRefused}, {6, u"-20,5", kRefused}, {6, u"inf", kRefused},
+    {6, u"nan", kRefused}, {6, u"-", kRefused}, {6, u"dB", kRefused}, {6, u"", kRefused},
+    {6, u"-12 dB dB", kRefused}, {6, u"1e", kRefused},
+    {7, u"10", 0.5}, {9, u"100 %", 1.0}, {9, u"50%", 0.5}, {9, u"150 %", 1.0}, {9, u".5e2", 0.5},
+    {9, u"50 dB", kRefused}, {10, u"2.5 dB", 0.25},
+    {11, u"200 Hz", 1.0}, {11, u"20", 0.0}, {11, u"5 hz", 0.0}, {11, u"1e6 Hz", 1.0},
+    {12, u"0", 1.0}, {12, u"-10", 0.0}, {12, u"-5.05 dB", 0.5},
+    // The blank parameter: two states, numbers go to the nearer one.
+    {13, u"1", 1.0}, {13, u"0.7", 1.0}, {13, u"0.2", 0.0}, {13, u"5", 1.0}, {13, u"-1", 0.0},
+    {13, u"x", kRefused},
+    // Bypass: "off" and "on", or their index.
+    {65536, u"on", 1.0}, {65536, u"Off", 0.0}, {65536, u"1", 1.0}, {65536, u"2", 1.0},
+    {65536, u"0.5", kRefused}, {65536, u"bypass", kRefused},
+    // Preset: a preset name or its index, index / 9.
+    {65537, u"AcousticG", 5.0 / 9.0}, {65537, u"acousticg", 5.0 / 9.0}, {65537, u"Default", 0.0},
+    {65537, u"BassGtr", 1.0}, {65537, u"5", 5.0 / 9.0}, {65537, u"12", 1.0}, {65537, u"-1", 0.0},
+    {65537, u"0.5", kRefused}, {65537, u"-12 dB", kRefused}, {65537, u"0x10", kRefused},
+    {65537, u"100 %", kRefused}, {65537, u"Vocals", kRefused}, {65537, u"", kRefused}};
+
+  Instance plug;
+  for (const Case& c : cases)
+  {
+    std::u16string typed = c.text;
+    ParamValue value = -7.0;
+    const tresult result = plug.controller->getParamValueByString(c.id, typed.data(), value);
+    std::string shown(typed.begin(), typed.end());
+    if (c.normalized == kRefused)
+    {
+      EXPECT_EQ(result, kResultFalse) << c.id << " '" << shown << "' gave " << value;
+      continue;
+    }
+    ASSERT_EQ(result, kResultOk) << c.id << " '" << shown << "'";
+    EXPECT_NEAR(value, c.normalized, 1e-12) << c.id << " '" << shown << "'";
+  }
+
+  // Unknown ids and a missing text are refused as invalid.
+  std::u16string typed = u"1";
+  ParamValue value = 0.0;
+  EXPECT_EQ(plug.controller->getParamValueByString(99, typed.data(), value), kInvalidArgument);
+  EXPECT_EQ(plug.controller->getParamValueByString(65538, typed.data(), value), kInvalidArgument);
+  EXPECT_EQ(plug.controller->getParamValueByString(6, nullptr, value), kInvalidArgument);
+}
+
+// For every parameter, whatever text is accepted reads back as the text the parameter shows
+// for that value, and that text reads as the same value again.
+TEST(VST3Controller, AcceptedTextIsAValueThatPrintsAndReadsBackTheSame)
+{
+  const char16_t* texts[] = {u"0",       u"1",      u"2",         u"9",      u"-1",        u"0.5",   u"0.25",
+                             u"-12 dB",  u"100 %",  u"70 Hz",     u"0x10",   u"1e999",     u"-1e999", u"1e-320",
+                             u"Off",     u"on",     u"Fast",      u"3.0:1",  u"Processing", u"Vocal", u"bassgtr",
+                             u"junk",    u"",       u" 42 ",      u"-0",     u"0.33"};
+  Instance plug;
+  for (int32 index = 0; index < plug.controller->getParameterCount(); ++index)
+  {
+    ParameterInfo info{};
+    ASSERT_EQ(plug.controller->getParameterInfo(index, info), kResultOk);
+    for (const char16_t* text : texts)
+    {
+      std::u16string typed = text;
+      ParamValue value = -1.0;
+      const tresult result = plug.controller->getParamValueByString(info.id, typed.data(), value);
+      if (result != kResultOk)
+      {
+        EXPECT_EQ(result, kResultFalse) << info.id;
+        continue;
+      }
+      ASSERT_TRUE(value >= 0.0 && value <= 1.0) << info.id << " gave " << value;
+      if (info.stepCount > 0)
+      {
+        EXPECT_EQ(value * info.stepCount, std::round(value * info.stepCount)) << info.id << " gave " << value;
+      }
+      String128 shown{};
+      ASSERT_EQ(plug.controller->getParamStringByValue(info.id, value, shown), kResultOk);
+      ParamValue again = -1.0;
+      ASSERT_EQ(plug.controller->getParamValueByString(info.id, shown, again), kResultOk)
+        << info.id << " cannot read its own text";
+      String128 shownAgain{};
+      ASSERT_EQ(plug.controller->getParamStringByValue(info.id, again, shownAgain), kResultOk);
+      EXPECT_EQ(Text(shownAgain), Text(shown)) << info.id;
+      if (info.stepCount > 0)
+      {
+        EXPECT_EQ(again, value) << info.id;
+      }
+    }
+  }
 }
 
 TEST(VST3Controller, OffersTheRootUnitAndTheFactoryPresetsList)
@@ -227,13 +340,58 @@ TEST(VST3Controller, CreatesAnEditorViewOnlyForTheEditorType)
   EXPECT_EQ(size.getWidth(), 498);
   EXPECT_EQ(size.getHeight(), 214);
   EXPECT_EQ(view->canResize(), kResultFalse);
-  ViewRect tooBig{0, 0, 5000, 10};
-  ASSERT_EQ(view->checkSizeConstraint(&tooBig), kResultTrue);
-  EXPECT_EQ(tooBig.getWidth(), 996);
-  EXPECT_EQ(tooBig.getHeight(), 107);
   EXPECT_EQ(view->getSize(nullptr), kInvalidArgument);
   EXPECT_EQ(view->attached(nullptr, "HWND"), kResultFalse);
   EXPECT_EQ(view->removed(), kResultFalse); // never attached
+  EXPECT_EQ(view->release(), 0u);
+}
+
+// Rectangles out to the ends of the coordinate range: the size check brings any of them to
+// the editor's limits (249..996 by 107..428) without overflowing, moving the corner back
+// only where the far edge would pass the largest coordinate; the size notice refuses a
+// rectangle no window can have; getSize only writes.
+TEST(VST3Controller, TheViewTakesRectanglesAtTheEndsOfTheCoordinateRange)
+{
+  constexpr int32 kMin = std::numeric_limits<int32>::min();
+  constexpr int32 kMax = std::numeric_limits<int32>::max();
+  struct Case
+  {
+    const char* name;
+    ViewRect rect;
+    ViewRect constrained;
+    tresult onSize;
+  };
+  const Case cases[] = {
+    {"the whole range", {kMin, kMin, kMax, kMax}, {kMin, kMin, kMin + 996, kMin + 428}, kResultFalse},
+    {"the whole range inverted", {kMax, kMax, kMin, kMin}, {kMax - 249, kMax - 107, kMax, kMax}, kResultFalse},
+    {"the widest a window can be", {kMin, 0, -1, kMax}, {kMin, 0, kMin + 996, 428}, kResultOk},
+    {"one past the widest", {kMin, 0, 0, 10}, {kMin, 0, kMin + 996, 107}, kResultFalse},
+    {"small, at the far corner", {kMax - 10, kMax - 10, kMax, kMax}, {kMax - 249, kMax - 107, kMax, kMax}, kResultOk},
+    {"empty, at the near corner", {kMin, kMin, kMin, kMin}, {kMin, kMin, kMin + 249, kMin + 107}, kResultOk},
+    {"slightly inverted", {10, 10, 9, 9}, {10, 10, 259, 117}, kResultFalse},
+    {"too wide, too low", {0, 0, 5000, 10}, {0, 0, 996, 107}, kResultOk},
+    {"inside the limits", {-100, -50, 400, 164}, {-100, -50, 400, 164}, kResultOk}};
+
+  Instance plug;
+  IPlugView* view = plug.controller->createView("editor");
+  ASSERT_NE(view, nullptr);
+  for (const Case& c : cases)
+  {
+    ViewRect rect = c.rect;
+    EXPECT_EQ(view->onSize(&rect), c.onSize) << c.name;
+    ASSERT_EQ(view->checkSizeConstraint(&rect), kResultTrue) << c.name;
+    EXPECT_EQ(std::vector<int32>({rect.left, rect.top, rect.right, rect.bottom}),
+              std::vector<int32>({c.constrained.left, c.constrained.top, c.constrained.right,
+                                  c.constrained.bottom}))
+      << c.name;
+    ViewRect size = c.rect;
+    ASSERT_EQ(view->getSize(&size), kResultOk) << c.name;
+    EXPECT_EQ(std::vector<int32>({size.left, size.top, size.right, size.bottom}),
+              std::vector<int32>({0, 0, 498, 214}))
+      << c.name;
+  }
+  EXPECT_EQ(view->onSize(nullptr), kInvalidArgument);
+  EXPECT_EQ(view->checkSizeConstraint(nullptr), kInvalidArgument);
   EXPECT_EQ(view->release(), 0u);
 }
 

@@ -38,7 +38,61 @@ TEST(VST3State, AtDefaultsIsFourteenDoublesAndAFlagIn116Bytes)
   ASSERT_EQ(plug.component->getState(&stream), kResultOk);
   EXPECT_EQ(stream.Bytes(), MakeState(kDefaults, 0));
   EXPECT_EQ(stream.Writes(), 2); // the values, then the flag
+}
+
+// A save that does not reach the host's stream whole must fail, so that the host does not
+// keep a project without the plug-in's settings. Writing stops at the first failed write.
+TEST(VST3State, SavingFailsWhenTheStreamDoesNotTakeEveryByte)
+{
+  using F = MemoryStream::EWriteFaults;
+  struct Case
+  {
+    const char* name;
+    size_t room;
+    F faults;
+    bool leaveCountAlone;
+    tresult result;
+    int writes;
+  };
+  const Case cases[] = {
+    {"room for all", 116, F::kShort, false, kResultOk, 2},
+    {"the values cut short", 50, F::kShort, false, kResultFalse, 1},
+    {"no room, an error", 0, F::kError, false, kResultFalse, 1},
+    {"the values cut short, an error and no count", 50, F::kErrorUncounted, false, kResultFalse, 1},
+    {"the flag cut short", 114, F::kShort, false, kResultFalse, 2},
+    {"the flag refused", 112, F::kError, false, kResultFalse, 2},
+    {"no count kept, room for all", 116, F::kShort, true, kResultOk, 2},
+    {"no count kept, the flag refused", 112, F::kError, true, kResultFalse, 2}};
+  for (const Case& c : cases)
+  {
+    Instance plug;
+    ASSERT_EQ(plug.controller->setParamNormalized(7, 0.5), kResultOk);
+    MemoryStream stream;
+    stream.LimitWrites(c.room, c.faults);
+    if (c.leaveCountAlone)
+      stream.LeaveCountAlone();
+    EXPECT_EQ(plug.component->getState(&stream), c.result) << c.name;
+    EXPECT_EQ(stream.Writes(), c.writes) << c.name;
+    // A failed save changes nothing: the next one into a sound stream is complete.
+    std::vector<double> expected = kDefaults;
+    expected[7] = 10.0;
+    EXPECT_EQ(plug.State(), MakeState(expected, 0)) << c.name;
+  }
+}
+
+// Every state call refuses a null stream alike, on the component and on the controller.
+TEST(VST3State, NullStreamsAreRefusedByComponentAndController)
+{
+  Instance plug;
+  ASSERT_EQ(plug.controller->setParamNormalized(6, 0.25), kResultOk);
+  const std::vector<uint8_t> before = plug.State();
+  EXPECT_EQ(plug.component->setState(nullptr), kInvalidArgument);
   EXPECT_EQ(plug.component->getState(nullptr), kInvalidArgument);
+  EXPECT_EQ(plug.controller->setComponentState(nullptr), kInvalidArgument);
+  EXPECT_EQ(plug.controller->setEditorState(nullptr), kInvalidArgument);
+  EXPECT_EQ(plug.controller->getEditorState(nullptr), kInvalidArgument);
+  EXPECT_EQ(plug.State(), before);
+  EXPECT_EQ(plug.controller->getParamNormalized(6), 0.25);
 }
 
 TEST(VST3State, RoundTripsEveryParameterExactly)
@@ -150,8 +204,6 @@ TEST(VST3State, ShortEmptyAndLongStreams)
   Instance other;
   ASSERT_EQ(other.component->setState(&offsetStream), kResultOk);
   EXPECT_EQ(Slots(other.State()), changed);
-
-  EXPECT_EQ(plug.component->setState(nullptr), kInvalidArgument);
 }
 
 // After the 14 values the flag takes the bytes the stream still has (it starts at 0). Only

@@ -1,6 +1,8 @@
-// Text handed to hosts in fixed UTF-16 and 8-bit fields: always terminated, never split.
+// Text handed to hosts in fixed UTF-16 and 8-bit fields (always terminated, never split),
+// and numbers typed by users.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "StringConvert.h"
@@ -47,6 +49,39 @@ TEST(VST3Strings, Utf16TextReadsBackAsUtf8)
   char ascii[6];
   Steinberg::CopyAscii("Fx|Dynamics", ascii, 6);
   EXPECT_EQ(std::string(ascii), "Fx|Dy");
+}
+
+// Typed numbers: decimal only, the point always '.', an optional unit of any case, and
+// numbers beyond the double range kept on their side of it.
+TEST(VST3Strings, TypedNumbersAreDecimalWithAnOptionalUnit)
+{
+  constexpr double kRefused = -7.0;
+  const double kHuge = std::numeric_limits<double>::max();
+  struct Case
+  {
+    std::string text;
+    const char* unit;
+    double value;
+  };
+  const Case cases[] = {
+    {"12", "", 12.0},          {" +12.5 ", "", 12.5},      {".5", "", 0.5},           {"5.", "", 5.0},
+    {"1E+2", "", 100.0},       {"-0", "", 0.0},            {"-12 dB", "dB", -12.0},   {"-12DB", "dB", -12.0},
+    {"-12 dB", "", kRefused},  {"-12 Hz", "dB", kRefused}, {"12 d B", "dB", kRefused}, {"0x10", "", kRefused},
+    {"inf", "", kRefused},     {"nan", "", kRefused},      {"1,5", "", kRefused},     {".", "", kRefused},
+    {"1e", "", kRefused},      {"1e+", "", kRefused},      {"--1", "", kRefused},     {"", "", kRefused},
+    {"1" + std::string(400, '0'), "", kHuge},
+    {"-1" + std::string(400, '0') + ".5", "", -kHuge},
+    {"0." + std::string(400, '0') + "1", "", 0.0},
+    {"0.000001e99999999999999999999", "", kHuge},
+    {"100000e-99999999999999999999", "", 0.0},
+    {"0e999", "", 0.0}};
+  for (const Case& c : cases)
+  {
+    double value = kRefused;
+    const bool accepted = Steinberg::ParseNumber(c.text, c.unit, value);
+    EXPECT_EQ(accepted, c.value != kRefused) << c.text.substr(0, 40);
+    EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
+  }
 }
 
 } // namespace

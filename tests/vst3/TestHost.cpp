@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -61,7 +62,15 @@ tresult MemoryStream::write(void* buffer, int32 numBytes, int32* numBytesWritten
   if (numBytes < 0 || !buffer)
     return kInvalidArgument;
   ++mWrites;
-  return vst3host::MemoryStream::write(buffer, numBytes, numBytesWritten);
+  const int32 n = static_cast<int32>(std::min(mWriteRoom, static_cast<size_t>(numBytes)));
+  mWriteRoom -= static_cast<size_t>(n);
+  int32 written = 0;
+  const tresult result = vst3host::MemoryStream::write(buffer, n, &written);
+  if (numBytesWritten && !mLeaveCountAlone && mWriteFaults != EWriteFaults::kErrorUncounted)
+    *numBytesWritten = written;
+  if (result != kResultOk || (n < numBytes && mWriteFaults != EWriteFaults::kShort))
+    return kResultFalse;
+  return kResultOk;
 }
 
 namespace {

@@ -72,6 +72,22 @@ public:
   {
   }
 
+  // How writes beyond a set room end, as a full disk or a broken pipe may.
+  enum class EWriteFaults
+  {
+    kShort,          // what fits is taken, its count reported, and the write succeeds
+    kError,          // what fits is taken, its count reported, and the write fails
+    kErrorUncounted  // what fits is taken and the write fails, the count left as it was
+  };
+  // From now on the stream takes at most room more bytes.
+  void LimitWrites(size_t room, EWriteFaults faults)
+  {
+    mWriteRoom = room;
+    mWriteFaults = faults;
+  }
+  // The stream leaves the caller's written count alone, as some hosts' streams do.
+  void LeaveCountAlone() { mLeaveCountAlone = true; }
+
   tresult read(void* buffer, int32 numBytes, int32* numBytesRead) override;
   tresult write(void* buffer, int32 numBytes, int32* numBytesWritten) override;
 
@@ -80,6 +96,9 @@ public:
 private:
   EReadErrors mErrors = EReadErrors::kNone;
   int mWrites = 0;
+  size_t mWriteRoom = static_cast<size_t>(-1);
+  EWriteFaults mWriteFaults = EWriteFaults::kShort;
+  bool mLeaveCountAlone = false;
 };
 
 // One plug-in instance as a host holds it: created with IComponent, initialized, and

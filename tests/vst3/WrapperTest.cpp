@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "IPlugVST3.h"
+#include "IPlugVST3View.h"
 #include "TestHost.h"
 
 namespace {
@@ -208,6 +210,36 @@ TEST_F(VST3Wrapper, EditorEditsReachTheHostsComponentHandler)
   EXPECT_EQ(mPlug->getParamNormalized(1), 1.0);
   mPlug->setComponentHandler(nullptr);
   EXPECT_EQ(handler.Refs(), 1u);
+}
+
+// A plug-in without size limits: the size check still keeps every extent between 0 and the
+// largest coordinate, and the rectangle's own width and height saturate.
+TEST_F(VST3Wrapper, AViewWithoutSizeLimitsKeepsExtentsWithinTheCoordinateRange)
+{
+  using Steinberg::ViewRect;
+  constexpr Steinberg::int32 kMin = std::numeric_limits<Steinberg::int32>::min();
+  constexpr Steinberg::int32 kMax = std::numeric_limits<Steinberg::int32>::max();
+  struct Case
+  {
+    ViewRect rect;
+    ViewRect constrained;
+    Steinberg::int32 width, height; // the host's rectangle's own, saturated
+  };
+  const Case cases[] = {{{kMin, kMin, kMax, kMax}, {kMin, kMin, -1, -1}, kMax, kMax},
+                        {{kMax, kMax, kMin, kMin}, {kMax, kMax, kMax, kMax}, kMin, kMin},
+                        {{-5, 7, 635, 487}, {-5, 7, 635, 487}, 640, 480}};
+  auto* view = new iplug::IPlugVST3View(*mPlug);
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(c.rect.getWidth(), c.width);
+    EXPECT_EQ(c.rect.getHeight(), c.height);
+    ViewRect rect = c.rect;
+    ASSERT_EQ(view->checkSizeConstraint(&rect), Steinberg::kResultTrue);
+    EXPECT_EQ(std::vector<Steinberg::int32>({rect.left, rect.top, rect.right, rect.bottom}),
+              std::vector<Steinberg::int32>(
+                {c.constrained.left, c.constrained.top, c.constrained.right, c.constrained.bottom}));
+  }
+  EXPECT_EQ(view->release(), 0u);
 }
 
 } // namespace

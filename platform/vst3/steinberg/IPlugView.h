@@ -14,8 +14,15 @@ struct ViewRect
   int32 right;
   int32 bottom;
 
-  int32 getWidth() const { return right - left; }
-  int32 getHeight() const { return bottom - top; }
+  // Computed wide and saturated to the int32 range, so that no rectangle overflows.
+  int32 getWidth() const { return Saturate(static_cast<int64>(right) - left); }
+  int32 getHeight() const { return Saturate(static_cast<int64>(bottom) - top); }
+
+private:
+  static int32 Saturate(int64 v)
+  {
+    return static_cast<int32>(v < -0x7FFFFFFFLL - 1 ? -0x7FFFFFFFLL - 1 : v > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : v);
+  }
 };
 
 namespace PlatformType {
