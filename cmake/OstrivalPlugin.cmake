@@ -100,6 +100,6 @@ function(ostrival_add_plugin target)
     include(OstrivalResources)
     file(GLOB editor_resources CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/resources/img/*.png ${PROJECT_SOURCE_DIR}/resources/fonts/*.ttf)
-    ostrival_bundle_resources(${target} ${bundle} "com.Vorsandel.vst3.Ostrival" ${editor_resources})
+    ostrival_bundle_resources(${target} ${bundle} ${OSTRIVAL_VST3_BUNDLE_ID} ${editor_resources})
   endif()
 endfunction()
