@@ -1,5 +1,6 @@
 #include "Ostrival.h"
 
+#include "OstrivalIdentity.h"
 #include "wdlmutex.h"
 
 #if defined(IPLUG_EDITOR) && IPLUG_EDITOR
@@ -10,12 +11,6 @@
 
 namespace
 {
-constexpr int FourCC(char a, char b, char c, char d)
-{
-  return static_cast<int>((static_cast<unsigned>(a) << 24) | (static_cast<unsigned>(b) << 16) |
-                          (static_cast<unsigned>(c) << 8) | static_cast<unsigned>(d));
-}
-
 // The plug-in's fixed configuration, read once by the framework bases.
 iplug::Config MakeConfig()
 {
@@ -23,12 +18,12 @@ iplug::Config MakeConfig()
   config.nParams = kNumParams;
   config.nPresets = 10;
   config.channelIOStr = "1-1 1.1-1 2-2 2.1-2 2.2-2";
-  config.pluginName = "Ostrival";
-  config.productName = "Ostrival";
-  config.mfrName = "Vorsandel";
-  config.vendorVersion = 0x00020307;
-  config.uniqueID = FourCC('z', 'o', 'r', 'e');
-  config.mfrID = FourCC('V', 's', 'n', 'd');
+  config.pluginName = ostrival_identity::kPluginName;
+  config.productName = ostrival_identity::kProductName;
+  config.mfrName = ostrival_identity::kVendor;
+  config.vendorVersion = static_cast<int>(ostrival_identity::kVersion);
+  config.uniqueID = static_cast<int>(ostrival_identity::kPlugID);
+  config.mfrID = static_cast<int>(ostrival_identity::kMfrID);
   config.latency = 0;
   config.plugDoesMidiIn = false;
   config.plugDoesMidiOut = false;
@@ -44,7 +39,7 @@ iplug::Config MakeConfig()
   config.plugMaxHeight = 428;
   config.plugHostResize = false;
 #if defined(VST3_API)
-  config.bundleID = "com.Vorsandel.vst3.Ostrival";
+  config.bundleID = ostrival_identity::kVST3BundleID;
 #else
   config.bundleID = "";
 #endif

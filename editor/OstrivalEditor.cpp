@@ -4,6 +4,7 @@
 #include "IGraphics.h"
 #include "IKnobControl.h"
 #include "Ostrival.h"
+#include "OstrivalIdentity.h"
 
 #if defined(OS_WIN)
 #include "IPlugWinModule.h"
@@ -16,7 +17,7 @@ namespace
 #if defined(OS_MAC)
 // The bundle's images and font are found through its identifier, then in
 // the user's shared resources folder.
-constexpr const char* kBundleID = "com.Vorsandel.vst3.Ostrival";
+constexpr const char* kBundleID = ostrival_identity::kVST3BundleID;
 constexpr const char* kSharedResourcesSubPath = "Ostrival";
 #endif
 

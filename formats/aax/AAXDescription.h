@@ -9,11 +9,15 @@
 #include "AAX_SIPlugSetupInfo.h"
 #include "IPlugConstants.h"
 #include "IPlugStructs.h"
+#include "OstrivalIdentity.h"
 
 namespace ostrival_aax
 {
-// Names, one per line; the host picks the one that fits its display.
-constexpr const char* kNameText = "Ostrival\nOstrival";
+// Names, one per line; the host picks the one that fits its display. The
+// plug-in's name is short enough to be both the full and the short one.
+inline constexpr auto kNameTextChars =
+  ostrival_identity::Join(ostrival_identity::kPluginName, "\n", ostrival_identity::kPluginName);
+constexpr const char* kNameText = kNameTextChars.c_str();
 constexpr uint32_t kCategory = AAX_ePlugInCategory_Dynamics;
 // The plug-in's channel layouts, the same string as in its configuration.
 constexpr const char* kChannelIOStr = "1-1 1.1-1 2-2 2.1-2 2.2-2";
@@ -21,13 +25,15 @@ constexpr const char* kChannelIOStr = "1-1 1.1-1 2-2 2.1-2 2.2-2";
 constexpr AAX_CTypeID kNativeTypeIDs[] = {AAX_FourCC("IEF1"), AAX_FourCC("IEF2")};
 constexpr AAX_CTypeID kAudioSuiteTypeIDs[] = {AAX_FourCC("IEA1"), AAX_FourCC("IEA2")};
 constexpr int kNumTypeIDs = 2;
-constexpr AAX_CTypeID kManufacturerID = AAX_FourCC("Vsnd");
-constexpr AAX_CTypeID kProductID = AAX_FourCC("zore");
-constexpr const char* kMIDINodeName = "Ostrival Midi";
-constexpr const char* kEffectID = "com.Vorsandel.aax.Ostrival";
-constexpr const char* kManufacturerName = "Vsnd";
-// 2.3.7: major in the upper 16 bits, then minor and patch one byte each.
-constexpr uint32_t kPackageVersion = 0x00020307;
+constexpr AAX_CTypeID kManufacturerID = AAX_FourCC(ostrival_identity::kMfrCode);
+constexpr AAX_CTypeID kProductID = AAX_FourCC(ostrival_identity::kPlugCode);
+inline constexpr auto kMIDINodeNameChars = ostrival_identity::Join(ostrival_identity::kPluginName, " Midi");
+constexpr const char* kMIDINodeName = kMIDINodeNameChars.c_str();
+constexpr const char* kEffectID = ostrival_identity::kAAXEffectID;
+// The maker is named by its four-character code.
+constexpr const char* kManufacturerName = ostrival_identity::kMfrCode;
+// Major in the upper 16 bits, then minor and patch one byte each.
+constexpr uint32_t kPackageVersion = ostrival_identity::kVersion;
 
 // The description with the given name text and channel-I/O string (the
 // plug-in's own are kNameText and kChannelIOStr); everything else is the

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "IPlugPlugin.h"
+#include "OstrivalIdentity.h"
 #include "PluginFactory.h"
 #include "StringConvert.h"
 #include "VST3Export.h"
@@ -9,22 +10,9 @@
 
 namespace {
 
-// The plug-in's identity as its configuration gives it.
-constexpr Steinberg::uint32 FourCC(char a, char b, char c, char d)
-{
-  return (static_cast<Steinberg::uint32>(static_cast<unsigned char>(a)) << 24) |
-         (static_cast<Steinberg::uint32>(static_cast<unsigned char>(b)) << 16) |
-         (static_cast<Steinberg::uint32>(static_cast<unsigned char>(c)) << 8) |
-         static_cast<Steinberg::uint32>(static_cast<unsigned char>(d));
-}
+// The plug-in's identity (OstrivalIdentity.h); moduleinfo.json is made from the same values.
+namespace id = ostrival_identity;
 
-constexpr Steinberg::uint32 kMfrCode = FourCC('V', 's', 'n', 'd');
-constexpr Steinberg::uint32 kPlugCode = FourCC('z', 'o', 'r', 'e');
-constexpr const char* kVendor = "Vorsandel";
-constexpr const char* kVendorURL = "https://www.vorsandel.com";
-constexpr const char* kVendorEmail = "info@vorsandel.com";
-constexpr const char* kPlugName = "Ostrival";
-constexpr const char* kPlugVersion = "2.3.7";
 constexpr const char* kSubCategories = "Fx|Dynamics";
 constexpr const char* kSDKVersion = "VST 3.7.2";
 constexpr const char* kAudioEffectClass = "Audio Module Class";
@@ -51,9 +39,9 @@ const Steinberg::PFactoryInfo& FactoryInfo()
 {
   static const Steinberg::PFactoryInfo info = [] {
     Steinberg::PFactoryInfo i{};
-    Steinberg::CopyAscii(kVendor, i.vendor, Steinberg::PFactoryInfo::kNameSize);
-    Steinberg::CopyAscii(kVendorURL, i.url, Steinberg::PFactoryInfo::kURLSize);
-    Steinberg::CopyAscii(kVendorEmail, i.email, Steinberg::PFactoryInfo::kEmailSize);
+    Steinberg::CopyAscii(id::kVendor, i.vendor, Steinberg::PFactoryInfo::kNameSize);
+    Steinberg::CopyAscii(id::kVendorURL, i.url, Steinberg::PFactoryInfo::kURLSize);
+    Steinberg::CopyAscii(id::kVendorEmail, i.email, Steinberg::PFactoryInfo::kEmailSize);
     i.flags = Steinberg::PFactoryInfo::kUnicode;
     return i;
   }();
@@ -67,11 +55,11 @@ const Steinberg::PClassInfo2& ClassInfo(const Steinberg::FUID& cid)
     cid.toTUID(i.cid);
     i.cardinality = Steinberg::PClassInfo::kManyInstances;
     Steinberg::CopyAscii(kAudioEffectClass, i.category, Steinberg::PClassInfo2::kCategorySize);
-    Steinberg::CopyAscii(kPlugName, i.name, Steinberg::PClassInfo2::kNameSize);
+    Steinberg::CopyAscii(id::kPluginName, i.name, Steinberg::PClassInfo2::kNameSize);
     i.classFlags = Steinberg::kSimpleModeSupported;
     Steinberg::CopyAscii(kSubCategories, i.subCategories, Steinberg::PClassInfo2::kSubCategoriesSize);
     // The vendor stays empty: hosts take the factory's.
-    Steinberg::CopyAscii(kPlugVersion, i.version, Steinberg::PClassInfo2::kVersionSize);
+    Steinberg::CopyAscii(id::kVersionText.c_str(), i.version, Steinberg::PClassInfo2::kVersionSize);
     Steinberg::CopyAscii(kSDKVersion, i.sdkVersion, Steinberg::PClassInfo2::kVersionSize);
     return i;
   }();
@@ -96,7 +84,7 @@ OSTRIVAL_VST3_EXPORT Steinberg::IPluginFactory* GetPluginFactory()
     return nullptr;
   Steinberg::gPluginFactory = factory;
 
-  const Steinberg::FUID cid(0xF2AEE70D, 0x00DE4F4E, kMfrCode, kPlugCode);
+  const Steinberg::FUID cid(id::kVST3ClassIDWord1, id::kVST3ClassIDWord2, id::kMfrID, id::kPlugID);
   try
   {
     factory->registerClass(&ClassInfo(cid), createInstance, nullptr);

@@ -10,10 +10,6 @@ namespace iplug
 {
 namespace
 {
-// The largest block the buffers are sized for; a render call that brings
-// more samples is processed in pieces of this size.
-constexpr int kMaxBlockSize = 1 << 20;
-
 // Runs a host call; nothing may unwind into the host.
 template <class Call>
 AAX_Result Guarded(Call&& call) noexcept
@@ -287,11 +283,13 @@ void IPlugAAX::RenderAudio(AAX_SIPlugRenderInfo* renderInfo)
     return;
 
   const int previousBlockSize = GetBlockSize();
-  if (nFrames > previousBlockSize && previousBlockSize < kMaxBlockSize)
+  // The buffers grow with the calls up to MAX_BLOCK_SIZE; a call that brings
+  // more is processed in pieces of that size.
+  if (nFrames > previousBlockSize && previousBlockSize < MAX_BLOCK_SIZE)
   {
     try
     {
-      SetBlockSize(std::min(nFrames, kMaxBlockSize));
+      SetBlockSize(std::min(nFrames, MAX_BLOCK_SIZE));
       OnReset();
     }
     catch (...)

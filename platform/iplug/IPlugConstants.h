@@ -28,6 +28,13 @@ constexpr int kNumRoutes = 2;
 
 constexpr double DEFAULT_SAMPLE_RATE = 48000.0;
 constexpr int DEFAULT_BLOCK_SIZE = 1024;
+// The largest block size the wrappers size the processor's buffers for. A host
+// that announces (VST2, VST3) or brings (AAX) longer blocks gets buffers of this
+// size, and its longer blocks are processed in pieces of at most this many
+// frames (IPlugProcessor). The buffers follow the host's size below this, so
+// the limit costs memory only for hosts that ask for such blocks: at the limit,
+// 8 MiB for each of the processor's channels.
+constexpr int MAX_BLOCK_SIZE = 1 << 20;
 constexpr int IDLE_TIMER_RATE = 20; // ms between two OnIdle calls
 constexpr int MAX_PRESET_NAME_LEN = 256;
 constexpr int MAX_PARAM_NAME_LEN = 32;

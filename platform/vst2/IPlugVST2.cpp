@@ -50,9 +50,6 @@ VstInt32 DecimalVersion(int version)
   return major * 1000 + minor * 100 + patch * 10;
 }
 
-// The largest block the buffers are sized for.
-constexpr VstIntPtr kMaxBlockSize = 1 << 20;
-
 VstInt16 ClampToInt16(int value)
 {
   return static_cast<VstInt16>(std::clamp(value, 0, 32767));
@@ -318,7 +315,7 @@ VstIntPtr IPlugVST2::Dispatch(VstInt32 opCode, VstInt32 idx, VstIntPtr value, vo
         return 0;
       // Longer host blocks are processed in pieces, so the buffers need not
       // follow an absurd size into gigabytes.
-      const int blockSize = static_cast<int>(std::min<VstIntPtr>(value, kMaxBlockSize));
+      const int blockSize = static_cast<int>(std::min<VstIntPtr>(value, MAX_BLOCK_SIZE));
       const int previous = GetBlockSize();
       try
       {

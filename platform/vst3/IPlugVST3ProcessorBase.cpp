@@ -28,7 +28,7 @@ bool IPlugVST3ProcessorBase::SetupProcessing(const Vst::ProcessSetup& setup)
     return false;
   mSymbolicSampleSize = setup.symbolicSampleSize;
   SetSampleRate(setup.sampleRate);
-  SetBlockSize(setup.maxSamplesPerBlock < kMaxScratchBlockSize ? setup.maxSamplesPerBlock : kMaxScratchBlockSize);
+  SetBlockSize(setup.maxSamplesPerBlock < MAX_BLOCK_SIZE ? setup.maxSamplesPerBlock : MAX_BLOCK_SIZE);
   OnReset();
   return true;
 }

@@ -19,15 +19,14 @@ public:
 
   // The first input channel of the side-chain bus, whatever the main bus's width.
   static constexpr int kSideChainFirstChannel = 2;
-  // Largest block the scratch buffers are sized for; longer host blocks are cut.
-  static constexpr int kMaxScratchBlockSize = 1 << 16;
 
   // 32 and 64-bit samples only. Any thread; no allocation.
   static bool CanProcessSampleSize(Steinberg::int32 symbolicSampleSize);
 
-  // Main thread; allocates. Stores rate and block size, then OnReset. False (nothing
-  // stored, no OnReset) for an unsupported sample size or a rate or block size that is
-  // not positive and finite.
+  // Main thread; allocates. Stores rate and block size (at most MAX_BLOCK_SIZE; longer
+  // host blocks are processed in pieces), then OnReset. False (nothing stored, no
+  // OnReset) for an unsupported sample size or a rate or block size that is not
+  // positive and finite.
   bool SetupProcessing(const Steinberg::Vst::ProcessSetup& setup);
 
   // Main or audio thread. Switching off resets the processor (OnReset, which may allocate).

@@ -1,12 +1,16 @@
 // The editor finds its images by name at double resolution and slices them
 // into frames by integer division, so every file must have exactly the frame
 // size and count the layout loads it with, and its frames must show the
-// states in the order the controls select them.
+// states in the order the controls select them. The committed files must also
+// be what the generator draws now, the version on the background included.
+
+#include "images.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -110,6 +114,35 @@ TEST(EditorImages, EveryStripHasItsFrameSizeAndCountStackedVertically)
     ASSERT_FALSE(img.rgba.empty()) << "missing or undecodable";
     EXPECT_EQ(img.width, s.frameWidth);
     EXPECT_EQ(img.height, s.frameHeight * s.frames);
+  }
+}
+
+// A change of the drawing code, or of the name, maker or version that the
+// background shows (core/OstrivalIdentity.h), needs the images drawn again.
+TEST(EditorImages, CommittedFilesAreWhatTheGeneratorDrawsNow)
+{
+  const resgen::Font font(kDir + "/fonts/Poppins-Medium.ttf");
+  ASSERT_TRUE(font.Valid());
+  std::vector<std::string> problems;
+  for (const resgen::NamedImage& drawn : resgen::DrawEditorImages(font, problems))
+  {
+    SCOPED_TRACE(drawn.file);
+    const Image committed = Load(drawn.file);
+    ASSERT_EQ(committed.width, drawn.image.Width());
+    ASSERT_EQ(committed.height, drawn.image.Height());
+    const std::vector<uint8_t> pixels = drawn.image.Rgba8();
+    ASSERT_EQ(committed.rgba.size(), pixels.size());
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (std::memcmp(&pixels[i], &committed.rgba[i], 4) != 0)
+      {
+        if (differing == 0)
+          first = i / 4;
+        ++differing;
+      }
+    EXPECT_EQ(differing, 0u) << "pixels differ, the first at x " << first % static_cast<size_t>(committed.width)
+                             << " y " << first / static_cast<size_t>(committed.width)
+                             << "; draw the images again with ostrival_resgen (resources/README.md)";
   }
 }
 

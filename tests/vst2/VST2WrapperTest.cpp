@@ -115,6 +115,19 @@ TEST(VST2Wrapper, HostSetUpCallsReachTheHooksInOrder)
   EXPECT_TRUE(probe.TakeLog().empty());
 }
 
+TEST(VST2Wrapper, BlockSizesAboveTwoToTheTwentiethFramesSizeTheBuffersAtThatLimit)
+{
+  Probe probe;
+  Dispatch(probe, effOpen);
+  Dispatch(probe, effSetSampleRate, 0, 0, nullptr, 48000.f);
+  probe.TakeLog();
+  for (VstIntPtr size : {(VstIntPtr(1) << 20) + 1, VstIntPtr(1) << 40})
+  {
+    Dispatch(probe, effSetBlockSize, 0, size);
+    EXPECT_EQ(probe.TakeLog(), (Log{"reset 48000 1048576"})) << size;
+  }
+}
+
 TEST(VST2Wrapper, HostValuesReachThePluginAtOnceAndTheEditorAtTheNextIdle)
 {
   Probe probe;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "TestHost.h"
 
@@ -200,6 +201,8 @@ TEST(VST3Factory, TheBundlesModuleInfoNamesTheFactorysClass)
   IPluginFactory* factory = Module::Get().GetFactory();
   PClassInfo info{};
   ASSERT_EQ(factory->getClassInfo(0, &info), kResultOk);
+  PFactoryInfo factoryInfo{};
+  ASSERT_EQ(factory->getFactoryInfo(&factoryInfo), kResultOk);
   factory->release();
   std::string cid;
   for (char byte : info.cid)
@@ -211,6 +214,25 @@ TEST(VST3Factory, TheBundlesModuleInfoNamesTheFactorysClass)
   EXPECT_NE(text.str().find("\"CID\": \"" + cid + "\""), std::string::npos) << cid;
   EXPECT_NE(text.str().find("\"Name\": \"Ostrival\""), std::string::npos);
   EXPECT_NE(text.str().find("\"Version\": \"2.3.7\""), std::string::npos);
+  const std::pair<const char*, std::string> factoryFields[] = {
+    {"Vendor", Field(factoryInfo.vendor, sizeof(factoryInfo.vendor))},
+    {"URL", Field(factoryInfo.url, sizeof(factoryInfo.url))},
+    {"E-Mail", Field(factoryInfo.email, sizeof(factoryInfo.email))}};
+  for (const auto& [key, value] : factoryFields)
+    EXPECT_NE(text.str().find("\"" + std::string(key) + "\": \"" + value + "\""), std::string::npos) << key;
+}
+
+// The property list names the identifier the editor finds its images by, and the version.
+TEST(VST3Bundle, InfoPlistNamesTheIdentifierAndTheVersion)
+{
+  std::ifstream file(std::string(OSTRIVAL_VST3_BUNDLE) + "/Contents/Info.plist");
+  ASSERT_TRUE(file.good());
+  std::stringstream text;
+  text << file.rdbuf();
+  for (const char* entry : {"<key>CFBundleIdentifier</key>\n  <string>com.Vorsandel.vst3.Ostrival</string>",
+                            "<key>CFBundleShortVersionString</key>\n  <string>2.3.7</string>",
+                            "<key>CFBundleVersion</key>\n  <string>2.3.7</string>"})
+    EXPECT_NE(text.str().find(entry), std::string::npos) << entry;
 }
 
 } // namespace

@@ -142,6 +142,23 @@ TEST_F(VST3Wrapper, AppliesOneValuePerParameterBeforeTheBlockAndSkipsTheBlockWhe
   EXPECT_EQ(mPlug->Take(), Log{});
 }
 
+// A larger announced maximum sizes the buffers at 2^20 frames; a longer host block then
+// runs in pieces.
+TEST_F(VST3Wrapper, BlockSizeStopsAtTwoToTheTwentiethFramesAndLongerBlocksRunInPieces)
+{
+  constexpr int kMax = 1 << 20;
+  mPlug->Take();
+  Vst::ProcessSetup setup{Vst::kRealtime, Vst::kSample32, kMax + 100, 48000.0};
+  ASSERT_EQ(mPlug->setupProcessing(setup), Steinberg::kResultOk);
+  EXPECT_EQ(mPlug->Take(), (Log{"reset 48000 1048576"}));
+
+  vst3test::Block<float> block(kMax + 3, 2, 0, 2);
+  block.mainIn[0][kMax + 2] = 0.5f;
+  ASSERT_EQ(block.Run(mPlug), Steinberg::kResultOk);
+  EXPECT_EQ(mPlug->Take(), (Log{"block 1048576", "block 3"}));
+  EXPECT_EQ(block.out[0][kMax + 2], 0.5f);
+}
+
 TEST_F(VST3Wrapper, RestoringStateReportsEverySlotOnceThenRefreshesTheEditorSide)
 {
   MemoryStream saved;

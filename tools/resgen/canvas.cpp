@@ -102,7 +102,7 @@ void Canvas::Put(const Canvas& src, int x, int y)
     }
 }
 
-bool Canvas::SavePng(const std::string& path) const
+std::vector<uint8_t> Canvas::Rgba8() const
 {
   std::vector<uint8_t> bytes(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4u);
   for (size_t i = 0; i < bytes.size(); i += 4)
@@ -117,6 +117,12 @@ bool Canvas::SavePng(const std::string& path) const
     if (bytes[i + 3] == 0)
       bytes[i] = bytes[i + 1] = bytes[i + 2] = 0; // compresses better
   }
+  return bytes;
+}
+
+bool Canvas::SavePng(const std::string& path) const
+{
+  const std::vector<uint8_t> bytes = Rgba8();
   stbi_write_png_compression_level = 9;
   return stbi_write_png(path.c_str(), mWidth, mHeight, 4, bytes.data(), mWidth * 4) != 0;
 }

@@ -1,6 +1,7 @@
 // Floating-point RGBA canvas with anti-aliased shape filling.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
   void Blend(int x, int y, const Colour& c, float coverage);
   // Copies another canvas into this one at a pixel offset (no blending).
   void Put(const Canvas& src, int x, int y);
+  // Eight-bit straight-alpha RGBA, rows top to bottom: the pixels SavePng writes.
+  std::vector<uint8_t> Rgba8() const;
   // Eight-bit straight-alpha PNG; returns false when it cannot be written.
   bool SavePng(const std::string& path) const;
 

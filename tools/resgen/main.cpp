@@ -2,12 +2,11 @@
 //
 //   ostrival_resgen <font.ttf> <output folder>
 //
-// The images are committed; run this by hand after changing the drawing code.
+// The images are committed; run this by hand after changing the drawing code
+// or the version (core/OstrivalIdentity.h), which the background shows.
 
-#include "canvas.h"
-#include "panel.h"
+#include "images.h"
 #include "text.h"
-#include "widgets.h"
 
 #include <cstdio>
 #include <string>
@@ -30,27 +29,9 @@ int main(int argc, char** argv)
   const std::string out = argv[2];
 
   std::vector<std::string> problems;
-  struct Output
+  for (const NamedImage& o : DrawEditorImages(font, problems))
   {
-    const char* name;
-    Canvas image;
-  };
-  const Output outputs[] = {
-    {"Background@2x.png", MakeBackground(font, problems)},
-    {"GreenLED@2x.png", MakeLed(ELed::kGreen)},
-    {"YellowLED@2x.png", MakeLed(ELed::kYellow)},
-    {"RedLED@2x.png", MakeLed(ELed::kRed)},
-    {"togglelight@2x.png", MakeToggleLight()},
-    {"aheadBtn@2x.png", MakeAheadButton()},
-    {"pushButton@2x.png", MakePushButton()},
-    {"LtoggleSwitch@2x.png", MakeRingToggleSwitch()},
-    {"toggleSwitch@2x.png", MakeToggleSwitch()},
-    {"knob@2x.png", MakeKnob()},
-    {"mixKnob@2x.png", MakeMixKnob()},
-  };
-  for (const Output& o : outputs)
-  {
-    const std::string path = out + "/" + o.name;
+    const std::string path = out + "/" + o.file;
     if (!o.image.SavePng(path))
     {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());

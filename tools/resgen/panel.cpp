@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include "OstrivalIdentity.h"
 #include "widgets.h"
 
 #include <algorithm>
@@ -31,6 +32,14 @@ enum class EAlign
   kCentre,
   kRight
 };
+
+std::string UpperCase(std::string s)
+{
+  for (char& ch : s)
+    if (ch >= 'a' && ch <= 'z')
+      ch = static_cast<char>(ch - 'a' + 'A');
+  return s;
+}
 
 float Hash(int x, int y)
 {
@@ -207,12 +216,13 @@ Canvas MakeBackground(const Font& font, std::vector<std::string>& problems)
   Panel(c);
   Painter p(c, font, problems);
 
-  // Brand and model name, and the caption along the header's lower edge.
+  // Brand and model name, and the caption and the version along the header's
+  // lower edge.
   Logo(c, 22.f, 20.5f, 11.f);
-  p.Text("Ostrival", 38.f, 28.f, 19.f, Rgb(0xf1f2f4), EAlign::kLeft);
-  p.Text("VORSANDEL", 39.f, 8.5f, 5.f, kAccent, EAlign::kLeft, 1.2f);
+  p.Text(ostrival_identity::kPluginName, 38.f, 28.f, 19.f, Rgb(0xf1f2f4), EAlign::kLeft);
+  p.Text(UpperCase(ostrival_identity::kVendor), 39.f, 8.5f, 5.f, kAccent, EAlign::kLeft, 1.2f);
   p.Text("DYNAMICS PROCESSOR", 12.f, 43.5f, 5.5f, kScaleText, EAlign::kLeft, 0.7f);
-  p.Text("v2.3.7", 112.f, 43.5f, 6.f, kAccent, EAlign::kLeft);
+  p.Text(std::string("v") + ostrival_identity::kVersionText.c_str(), 112.f, 43.5f, 6.f, kAccent, EAlign::kLeft);
 
   // LED captions over the meter row.
   const float ledCaption = 21.f;
