@@ -33,6 +33,9 @@ constexpr float kClipIndicator = 0.783f;
 // Frames per pass of the chain (see ProcessBlock).
 constexpr int kRun = 64;
 
+// The largest float, FLT_MAX, as the bit pattern of a double.
+constexpr long long kFloatMaxBits = 0x47EFFFFFE0000000LL;
+
 // One step of a bank of four envelope lanes toward t, then the floor. The
 // floor also catches a NaN lane (from an infinite t), so a bank recovers by
 // itself; for every other value it is the plain "raise below the floor".
@@ -63,13 +66,21 @@ inline float PairSum(__m128 lanes, int j)
 // beyond the float range) would stick in the filters' feedback for the rest
 // of the stream; it enters the chain as silence instead. Finite samples
 // within the float range pass unchanged. Tested before narrowing, so the
-// conversion is always defined.
+// conversion never overflows; and tested on the bit patterns, because
+// floating-point comparisons raise an invalid operation on a signalling NaN
+// (the ordered ones on a quiet NaN too), which hosts may run with unmasked.
 inline __m128 ReadPair(const double* left, const double* right)
 {
   const __m128d x = _mm_loadh_pd(_mm_load_sd(left), right);
-  const __m128d inRange = _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), x),
-                                       _mm_set1_pd(static_cast<double>(std::numeric_limits<float>::max())));
-  return _mm_cvtpd_ps(_mm_and_pd(x, inRange));
+  // For non-negative doubles the bit patterns order as the values do, NaNs
+  // above infinity: |x| <= FLT_MAX exactly when |x| - (FLT_MAX + 1 ulp) is
+  // negative as a 64-bit integer. The sign, spread over each lane, is the
+  // mask that keeps the sample.
+  const __m128i magnitude = _mm_and_si128(_mm_castpd_si128(x), _mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128i beyond = _mm_set1_epi64x(kFloatMaxBits + 1);
+  const __m128i sign = _mm_srai_epi32(_mm_sub_epi64(magnitude, beyond), 31);
+  const __m128i inRange = _mm_shuffle_epi32(sign, _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_cvtpd_ps(_mm_and_pd(x, _mm_castsi128_pd(inRange)));
 }
 
 // Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
