@@ -254,7 +254,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     __m128 compEnv = _mm_loadu_ps(mCompEnv);
     __m128 gateEnv = _mm_loadu_ps(mGateEnv);
     int ringIdx = mRingIdx;
-    __m128 in = _mm_setzero_ps(), scIn = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
+    __m128 in = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
     float detLevel = 0.0f, delayedDet = 0.0f;
 
     // Left and right side by side in lanes 0 and 1 up to the detector, each
@@ -263,7 +263,6 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     for (int i = 0; i < n; ++i)
     {
       in = ReadPair(mInPtrL + i, mInPtrR + i);
-      scIn = ReadPair(mSCPtrL + i, mSCPtrR + i);
 
       // Look-ahead delay of the audio.
       ringIdx = (ringIdx + 1 < mLookAheadLen) ? ringIdx + 1 : 0;
@@ -274,10 +273,14 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
       _mm_storel_pi(reinterpret_cast<__m64*>(wetIn[i]), HPLPFilter::ProcessHighPass2(*mDCFilterL, *mDCFilterR, late, dc));
 
-      // Side-chain: the external source, or the undelayed main input.
-      scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR, mSideChainExt ? scIn : in, sc);
+      // Side-chain: the external source, or the undelayed main input. The
+      // side-chain cursors are read only where they are the source; their
+      // members receive the run's last sample after it either way.
+      scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR,
+                                          mSideChainExt ? ReadPair(mSCPtrL + i, mSCPtrR + i) : in, sc);
 
-      scLevel = _mm_andnot_ps(_mm_set1_ps(-0.0f), PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss));
+      scLevel = _mm_and_ps(PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss),
+                           _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
       // maxss: the left level when it is greater, else the right one.
       detLevel = _mm_cvtss_f32(_mm_max_ss(scLevel, _mm_shuffle_ps(scLevel, scLevel, _MM_SHUFFLE(1, 1, 1, 1))));
 
@@ -305,6 +308,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       const int last = n - 1;
       mInL = LeftLane(in);
       mInR = RightLane(in);
+      const __m128 scIn = ReadPair(mSCPtrL + last, mSCPtrR + last);
       mSCInL = LeftLane(scIn);
       mSCInR = RightLane(scIn);
       mRingIdx = ringIdx;
