@@ -19,7 +19,8 @@ constexpr int kInputFrames = 48000; // one second of input, made once
 enum class Form
 {
   kStereo,
-  kMono
+  kMono,
+  kStereoExtSideChain // stereo, keyed from a connected stereo side-chain
 };
 
 void SetParam(Ostrival& plug, int idx, double value)
@@ -31,15 +32,17 @@ void SetParam(Ostrival& plug, int idx, double value)
 void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead, bool gate = true)
 {
   auto plug = std::make_unique<Ostrival>(iplug::InstanceInfo{});
-  const bool stereo = form == Form::kStereo;
+  const bool stereo = form != Form::kMono;
+  const bool sideChain = form == Form::kStereoExtSideChain;
   plug->SetSampleRate(kRate);
-  plug->SetChannelConnections(iplug::kInput, 0, stereo ? 2 : 1, true);
+  plug->SetChannelConnections(iplug::kInput, 0, sideChain ? 4 : (stereo ? 2 : 1), true);
   plug->SetChannelConnections(iplug::kOutput, 0, stereo ? 2 : 1, true);
 
   // A working vocal setting: compressor and (unless asked otherwise) gate
   // both active, so both gain laws run.
   SetParam(*plug, kLkAhead, lookAhead ? 1 : 0);
   SetParam(*plug, kOutClip, clip ? 1 : 0);
+  SetParam(*plug, kSideCh, sideChain ? 1 : 0);
   SetParam(*plug, kEGate, gate ? 0 : 1);
   SetParam(*plug, kRatio, 0.333);
   SetParam(*plug, kThresh, -32.0);
@@ -85,6 +88,7 @@ void BM_StereoClipOnLookAhead(benchmark::State& state) { ProcessBench(state, For
 void BM_StereoClipOffNoGate(benchmark::State& state) { ProcessBench(state, Form::kStereo, false, false, false); }
 void BM_MonoClipOff(benchmark::State& state) { ProcessBench(state, Form::kMono, false, false); }
 void BM_MonoClipOn(benchmark::State& state) { ProcessBench(state, Form::kMono, true, false); }
+void BM_StereoExtSCClipOff(benchmark::State& state) { ProcessBench(state, Form::kStereoExtSideChain, false, false); }
 } // namespace
 
 BENCHMARK(BM_StereoClipOff);
@@ -92,5 +96,6 @@ BENCHMARK(BM_StereoClipOnLookAhead);
 BENCHMARK(BM_StereoClipOffNoGate);
 BENCHMARK(BM_MonoClipOff);
 BENCHMARK(BM_MonoClipOn);
+BENCHMARK(BM_StereoExtSCClipOff);
 
 BENCHMARK_MAIN();

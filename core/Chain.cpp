@@ -33,6 +33,9 @@ constexpr float kClipIndicator = 0.783f;
 // Frames per pass of the chain (see ProcessBlock).
 constexpr int kRun = 64;
 
+// The largest float, FLT_MAX, as the bit pattern of a double.
+constexpr long long kFloatMaxBits = 0x47EFFFFFE0000000LL;
+
 // One step of a bank of four envelope lanes toward t, then the floor. The
 // floor also catches a NaN lane (from an infinite t), so a bank recovers by
 // itself; for every other value it is the plain "raise below the floor".
@@ -63,13 +66,21 @@ inline float PairSum(__m128 lanes, int j)
 // beyond the float range) would stick in the filters' feedback for the rest
 // of the stream; it enters the chain as silence instead. Finite samples
 // within the float range pass unchanged. Tested before narrowing, so the
-// conversion is always defined.
+// conversion never overflows; and tested on the bit patterns, because
+// floating-point comparisons raise an invalid operation on a signalling NaN
+// (the ordered ones on a quiet NaN too), which hosts may run with unmasked.
 inline __m128 ReadPair(const double* left, const double* right)
 {
   const __m128d x = _mm_loadh_pd(_mm_load_sd(left), right);
-  const __m128d inRange = _mm_cmple_pd(_mm_andnot_pd(_mm_set1_pd(-0.0), x),
-                                       _mm_set1_pd(static_cast<double>(std::numeric_limits<float>::max())));
-  return _mm_cvtpd_ps(_mm_and_pd(x, inRange));
+  // For non-negative doubles the bit patterns order as the values do, NaNs
+  // above infinity: |x| <= FLT_MAX exactly when |x| - (FLT_MAX + 1 ulp) is
+  // negative as a 64-bit integer. The sign, spread over each lane, is the
+  // mask that keeps the sample.
+  const __m128i magnitude = _mm_and_si128(_mm_castpd_si128(x), _mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128i beyond = _mm_set1_epi64x(kFloatMaxBits + 1);
+  const __m128i sign = _mm_srai_epi32(_mm_sub_epi64(magnitude, beyond), 31);
+  const __m128i inRange = _mm_shuffle_epi32(sign, _MM_SHUFFLE(3, 3, 1, 1));
+  return _mm_cvtpd_ps(_mm_and_pd(x, _mm_castsi128_pd(inRange)));
 }
 
 // Lane paired with the fastest one: "Normal" 2, "Fast" 1, "Slow" 3.
@@ -243,7 +254,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     __m128 compEnv = _mm_loadu_ps(mCompEnv);
     __m128 gateEnv = _mm_loadu_ps(mGateEnv);
     int ringIdx = mRingIdx;
-    __m128 in = _mm_setzero_ps(), scIn = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
+    __m128 in = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
     float detLevel = 0.0f, delayedDet = 0.0f;
 
     // Left and right side by side in lanes 0 and 1 up to the detector, each
@@ -252,7 +263,6 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
     for (int i = 0; i < n; ++i)
     {
       in = ReadPair(mInPtrL + i, mInPtrR + i);
-      scIn = ReadPair(mSCPtrL + i, mSCPtrR + i);
 
       // Look-ahead delay of the audio.
       ringIdx = (ringIdx + 1 < mLookAheadLen) ? ringIdx + 1 : 0;
@@ -263,10 +273,14 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 
       _mm_storel_pi(reinterpret_cast<__m64*>(wetIn[i]), HPLPFilter::ProcessHighPass2(*mDCFilterL, *mDCFilterR, late, dc));
 
-      // Side-chain: the external source, or the undelayed main input.
-      scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR, mSideChainExt ? scIn : in, sc);
+      // Side-chain: the external source, or the undelayed main input. The
+      // side-chain cursors are read only where they are the source; their
+      // members receive the run's last sample after it either way.
+      scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR,
+                                          mSideChainExt ? ReadPair(mSCPtrL + i, mSCPtrR + i) : in, sc);
 
-      scLevel = _mm_andnot_ps(_mm_set1_ps(-0.0f), PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss));
+      scLevel = _mm_and_ps(PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss),
+                           _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
       // maxss: the left level when it is greater, else the right one.
       detLevel = _mm_cvtss_f32(_mm_max_ss(scLevel, _mm_shuffle_ps(scLevel, scLevel, _MM_SHUFFLE(1, 1, 1, 1))));
 
@@ -294,6 +308,7 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
       const int last = n - 1;
       mInL = LeftLane(in);
       mInR = RightLane(in);
+      const __m128 scIn = ReadPair(mSCPtrL + last, mSCPtrR + last);
       mSCInL = LeftLane(scIn);
       mSCInR = RightLane(scIn);
       mRingIdx = ringIdx;

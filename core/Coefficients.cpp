@@ -17,6 +17,13 @@ constexpr float kSmoothBase[4] = {0.99889f, 0.99948f, 0.99976f, 0.99995f};
 // The de-essing emphasis: a peaking filter at 7 kHz with this Q.
 constexpr float kDeEssQ = 0.7f;
 constexpr float kDeEssFreq = 7000.0f;
+// Highest centre as a fraction of the rate: 7/16, where 7 kHz sits at
+// 16 kHz (7/8 of Nyquist). Below 16 kHz the centre follows the rate at that
+// fraction, so the filter keeps its 16 kHz shape instead of reaching or
+// passing Nyquist, where it turns unstable (its sin(w0) goes to 0 and then
+// negative). From 16 kHz up the product is at least 7000 and the centre is
+// exactly 7 kHz.
+constexpr float kDeEssHighestFraction = 0.4375f;
 } // namespace
 
 // Audio thread (automation inside a block) or main thread (editor edits,
@@ -71,11 +78,13 @@ void Ostrival::Calc()
   mWetGain = mMix / 100.0f;
   mDryGain = 1.0f - mWetGain;
   mDeEssLin = powf(10.0f, mDeEssDb / 20.0f);
+  const float highestCentre = mSampleRate * kDeEssHighestFraction;
+  mDeEssFreq = highestCentre < kDeEssFreq ? highestCentre : kDeEssFreq;
 
   // The emphasis filters take the linear de-essing value in their gain-in-dB
-  // slot, so even DeEss 0 dB boosts 7 kHz by 1 dB: the detector's voicing.
-  mDeEssFilterL->SetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
-  mDeEssFilterR->SetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
+  // slot, so even DeEss 0 dB boosts the centre by 1 dB: the detector's voicing.
+  mDeEssFilterL->SetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
+  mDeEssFilterR->SetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
 
   // New cut-off, history kept: moving SCHPF during playback does not restart
   // the side-chain filters.

@@ -127,6 +127,9 @@ public:
   float mGateExp = 0.0f, mSrRatio = 0.0f;
   float mSmoothCoef[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   float mDeEssLin = 0.0f;
+  // Centre of the de-essing emphasis at the current rate: 7 kHz, or 7/16 of
+  // the rate below 16 kHz (see Calc).
+  float mDeEssFreq = 7000.0f;
   float mInvClipLin = 0.0f, mClipLin = 0.0f;
   bool mLookAheadOn = false;
   bool mOutClipOn = false;

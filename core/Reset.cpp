@@ -6,7 +6,6 @@ namespace
 {
 constexpr float kDCBlockerHz = 1.0f;
 constexpr float kDeEssQ = 0.7f;
-constexpr float kDeEssFreq = 7000.0f;
 
 // Look-ahead length by rate band, about 2.1 to 2.3 ms in every family of
 // rates; each boundary belongs to the higher band.
@@ -64,9 +63,10 @@ void Ostrival::OnReset()
 
   ClearLookAheadLines(mAudioLine, mDetLine, mGainLine, mLookAheadLen);
 
-  // The linear de-essing value again goes in the gain-in-dB slot, as in Calc.
-  mDeEssFilterL->ResetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
-  mDeEssFilterR->ResetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
+  // The centre and the linear de-essing value in the gain-in-dB slot as Calc
+  // has just set them.
+  mDeEssFilterL->ResetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
+  mDeEssFilterR->ResetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
 }
 
 // Main thread; no allocation. Deactivation changes nothing. Activation keeps
@@ -85,6 +85,6 @@ void Ostrival::OnActivate(bool active)
 
   ClearLookAheadLines(mAudioLine, mDetLine, mGainLine, mLookAheadLen);
   mResampler->ClearResampler();
-  mDeEssFilterL->ResetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
-  mDeEssFilterR->ResetFilter(mSampleRate, kDeEssQ, kDeEssFreq, mDeEssLin);
+  mDeEssFilterL->ResetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
+  mDeEssFilterR->ResetFilter(mSampleRate, kDeEssQ, mDeEssFreq, mDeEssLin);
 }

@@ -80,7 +80,8 @@ public:
 
   // Audio thread; no allocation. Process for a left and a right filter side
   // by side, each lane with its own filter's coefficients, read at every
-  // call. The unused lanes divide 0 by 0; nothing reads them.
+  // call. The unused lanes divide by 1, so with zeros in x's unused lanes
+  // (as StereoPair gives) they stay 0 and raise no invalid operation.
   static inline __m128 Process2(const PeakingFilter& left, const PeakingFilter& right, __m128 x, History2& h)
   {
     __m128 y = _mm_add_ps(_mm_mul_ps(StereoPair(left.mB0, right.mB0), x),
@@ -88,7 +89,7 @@ public:
     y = _mm_add_ps(y, _mm_mul_ps(StereoPair(left.mB2, right.mB2), h.mX2));
     y = _mm_sub_ps(y, _mm_mul_ps(StereoPair(left.mA1, right.mA1), h.mY1));
     y = _mm_sub_ps(y, _mm_mul_ps(StereoPair(left.mA2, right.mA2), h.mY2));
-    y = _mm_div_ps(y, StereoPair(left.mA0, right.mA0));
+    y = _mm_div_ps(y, _mm_movelh_ps(StereoPair(left.mA0, right.mA0), _mm_set1_ps(1.0f)));
     h.mX2 = h.mX1;
     h.mX1 = x;
     h.mY2 = h.mY1;

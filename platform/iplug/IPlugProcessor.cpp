@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -151,6 +152,21 @@ float* HostPtr<float>(double*, float* pFloat)
 {
   return pFloat;
 }
+
+// A host's float sample widened to double. A signalling NaN is made quiet on
+// its bits first: widening it would raise an invalid operation, which hosts
+// may run with unmasked. The result is the double that the plain conversion
+// gives with the exception masked.
+inline double Widen(float x)
+{
+  uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  if ((bits & 0x7FFFFFFFu) > 0x7F800000u)
+    bits |= 0x00400000u;
+  float quiet = 0.0f;
+  std::memcpy(&quiet, &bits, sizeof quiet);
+  return static_cast<double>(quiet);
+}
 } // namespace
 
 template <class T>
@@ -182,7 +198,7 @@ void IPlugProcessor::ProcessHostBuffers(int nFrames)
         {
           if (r == kInput)
             for (size_t s = 0; s < un; ++s)
-              pScratch[s] = static_cast<double>(pHost[static_cast<size_t>(done) + s]);
+              pScratch[s] = Widen(pHost[static_cast<size_t>(done) + s]);
           mBlockPtrs[r][c] = pScratch;
         }
       }

@@ -4,6 +4,7 @@
 #include "AAX_Exports.h"
 #include "AAX_IEffectGUI.h"
 #include "ExpectedDescription.h"
+#include "FloatingPointTraps.h"
 #include "HostFakes.h"
 #include "RecordingHost.h"
 
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace aax_test
 {
@@ -221,6 +224,67 @@ TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
     EXPECT_GT(alone, 1e-4) << "stem " << Hex(stem);
     EXPECT_LT(keyed, alone * 0.25) << "stem " << Hex(stem) << ": the loud side-chain pulls the gain down";
   }
+}
+
+// The factory presets' 14 stored values, in index order.
+const double kPresets[10][kNumStoredParams] = {
+  {0, 0, 0, 1, 1, 1.0, -20, 0, 0, 100, 0, 70, -0.1, 0},     {0, 1, 0, 1, 0, 0.333, -32, 10, 1, 100, 8, 100, -0.5, 0},
+  {1, 1, 0, 1, 1, 0.142, -28, 15, 2, 100, 0, 70, -0.1, 0},  {1, 1, 0, 1, 2, 0.14, -26, 10, 1, 100, 2.5, 50, -0.5, 0},
+  {0, 1, 0, 1, 1, 0.1, -40, 20, 1, 40, 0, 50, -0.5, 0},     {1, 1, 0, 1, 1, 0.333, -29, 10, 0, 80, 2, 70, -0.5, 0},
+  {1, 0, 0, 1, 1, 1.25, 0, 3, 1, 100, 0, 70, -0.1, 0},      {1, 0, 0, 1, 0, 1.0, -29, 0, 0, 100, 0, 70, -0.1, 0},
+  {0, 1, 0, 1, 1, 0.714, -24, 4.5, 0, 100, 0, 70, -0.5, 0}, {0, 1, 0, 1, 1, 0.25, -29, 10, 0, 100, 0, 50, -0.1, 0}};
+
+// Hosts and debugging set-ups that run the audio thread with invalid
+// operation, division by zero and overflow unmasked: neither parameter edits
+// nor render calls raise one (the first render, longer than the block size,
+// also resets the effect inside it), in the mono and the stereo component
+// with and without the side-chain, for every factory preset with the clipper
+// and the look-ahead either way, over silence, denormals, full-scale DC, a
+// full-scale Nyquist tone and samples that are not finite floats.
+TEST_F(AAXModule, RenderRaisesNoInvalidOperationDivisionByZeroOrOverflow)
+{
+  const AAX_CProcessProc render = sHost->ProcessProc();
+  ASSERT_NE(render, nullptr);
+  constexpr int kFrames = 192; // two calls of these: past the latency of 140
+  constexpr int kFirstFrames = 1536;
+
+  for (AAX_EStemFormat stem : {AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo})
+    for (bool sideChain : {false, true})
+    {
+      const int nMain = AAX_StemFormatChannelCount(stem);
+      SCOPED_TRACE(testing::Message() << nMain << " main channels" << (sideChain ? " and the side-chain" : ""));
+      std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
+      TestController controller(stem, kRate);
+      ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
+      std::vector<std::vector<float>> in(3, std::vector<float>(kFirstFrames)), out(2, std::vector<float>(kFirstFrames));
+      float* inputs[3] = {in[0].data(), in[1].data(), in[2].data()};
+      float* outputs[2] = {out[0].data(), out[1].data()};
+      RenderCall call(inputs, outputs, kFirstFrames, sideChain ? nMain : 0, effect.get());
+
+      for (int preset = 0; preset < 10; ++preset)
+        for (int clip = 0; clip < 2; ++clip)
+          for (int lookAhead = 0; lookAhead < 2; ++lookAhead)
+          {
+            std::vector<uint8_t> chunk(8 * kNumStoredParams);
+            std::memcpy(chunk.data(), kPresets[preset], chunk.size());
+            ASSERT_EQ(LoadChunk(*effect, chunk), AAX_SUCCESS);
+            for (testsupport::FpSignal signal : testsupport::kFpSignals)
+            {
+              for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < kFirstFrames; ++i)
+                  in[size_t(c)][size_t(i)] = testsupport::FpSignalSample<float>(signal, c, i);
+              const std::string fault = testsupport::RunTrappingFloatingPointExceptions([&] {
+                effect->SetParameterNormalizedValue(1, clip);      // OutClip
+                effect->SetParameterNormalizedValue(0, lookAhead); // LkAhead
+                call.Run(render);
+                call.frames = kFrames;
+                call.Run(render);
+              });
+              ASSERT_EQ(fault, "") << "preset " << preset << ", clipper " << clip << ", look-ahead " << lookAhead
+                                   << ", " << testsupport::Name(signal);
+            }
+          }
+    }
 }
 } // namespace
 } // namespace aax_test

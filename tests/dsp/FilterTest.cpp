@@ -284,6 +284,13 @@ TEST(Filters, SetFilterKeepsHistoryAndResetFilterClearsIt)
     ASSERT_EQ(Bits(pk.Process(x)), Bits(freshPk.Process(x))) << "reset starts from zero history";
 }
 
+bool UnusedLanesZero(__m128 v)
+{
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, v);
+  return Bits(lanes[2]) == 0 && Bits(lanes[3]) == 0;
+}
+
 // The two-channel steps give each lane the one-channel step's output bit for
 // bit, each filter with its own coefficients, and storing the state back
 // leaves the objects as the one-channel steps do.
@@ -317,6 +324,8 @@ TEST(Filters, TwoChannelStepsMatchTheOneChannelStepsBitForBit)
       const __m128 y = PeakingFilter::Process2(pk2L, pk2R, StereoPair(left[at], right[at]), h);
       ASSERT_EQ(Bits(LeftLane(y)), Bits(pkL.Process(left[at]))) << "sample " << at;
       ASSERT_EQ(Bits(RightLane(y)), Bits(pkR.Process(right[at]))) << "sample " << at;
+      // The unused lanes stay +0: nothing there divides 0 by 0.
+      ASSERT_TRUE(UnusedLanesZero(hpOut) && UnusedLanesZero(lp) && UnusedLanesZero(y)) << "sample " << at;
     }
     hp2L.mLP = LeftLane(lp);
     hp2L.mHP = LeftLane(hpOut);

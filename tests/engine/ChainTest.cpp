@@ -356,18 +356,21 @@ TEST(Chain, FlushToZeroAndDenormalsAreZeroAreOffAfterTheBlock)
 }
 
 // The chain's working values are members (the editor and tests can see
-// them); after a block they hold the last sample's values.
+// them); after a block they hold the last sample's values, the side-chain
+// inputs' too when "IntSC" leaves them unused.
 TEST(Chain, LeavesTheLastSamplesWorkingValuesInItsMembers)
 {
   Settings s = Compressing();
   s.outClip = false;
-  auto plug = MakeReady(s, 48000.0, Layout{});
+  auto plug = MakeReady(s, 48000.0, Layout{true, true, true});
   Buffers b = Noise(700);
   Process(*plug, b);
   const size_t last = 699;
   const size_t aheadOfIt = last - size_t(plug->mLookAheadLen);
   EXPECT_EQ(plug->mInL, float(b.in[0][last]));
   EXPECT_EQ(plug->mInR, float(b.in[1][last]));
+  EXPECT_EQ(plug->mSCInL, float(b.in[2][last]));
+  EXPECT_EQ(plug->mSCInR, float(b.in[3][last]));
   EXPECT_EQ(plug->mDelayedL, float(b.in[0][aheadOfIt]));
   EXPECT_EQ(plug->mDelayedR, float(b.in[1][aheadOfIt]));
   EXPECT_EQ(double(plug->mOutL), b.out[0][last]);

@@ -129,6 +129,52 @@ TEST(Calc, SetsTheDetectorFiltersForTheRate)
   }
 }
 
+// The de-essing emphasis is centred at 7 kHz from 16 kHz up, with exactly the
+// coefficients it always had there; below, at 7/16 of the rate (7 kHz at
+// 16 kHz), so it stays below Nyquist and stable. Calc, reset and activation
+// all set the same centre.
+TEST(Calc, DeEssingCentreFollowsTheRateBelow16kHzAndStaysStable)
+{
+  struct RateCase
+  {
+    double rate;
+    float centre;
+  };
+  const RateCase cases[] = {{8000, 3500.0f},     {11025, 4823.4375f}, {12000, 5250.0f},
+                            {15999, 6999.5625f}, {16000, 7000.0f},    {22050, 7000.0f},
+                            {44100, 7000.0f},    {96000, 7000.0f},    {192000, 7000.0f}};
+  for (const RateCase& c : cases)
+  {
+    SCOPED_TRACE(c.rate);
+    ProbeOstrival plug;
+    plug.SetSampleRate(c.rate);
+    SetParam(plug, kDeEss, 10.0); // the strongest boost
+    const float fs = static_cast<float>(c.rate);
+    PeakingFilter expected;
+    expected.SetFilter(fs, 0.7f, c.centre, plug.mDeEssLin);
+    const auto check = [&](const char* step) {
+      for (const PeakingFilter* f : {plug.mDeEssFilterL, plug.mDeEssFilterR})
+      {
+        EXPECT_EQ(f->mF0, c.centre) << step;
+        for (float PeakingFilter::*k : {&PeakingFilter::mA0, &PeakingFilter::mA1, &PeakingFilter::mA2,
+                                        &PeakingFilter::mB0, &PeakingFilter::mB1, &PeakingFilter::mB2})
+          EXPECT_EQ(f->*k, expected.*k) << step;
+        // Poles of a0 z^2 + a1 z + a2 inside the unit circle: the stability
+        // triangle |a2| < 1, |a1| < 1 + a2 (normalised by a0).
+        const double a1 = double(f->mA1) / double(f->mA0);
+        const double a2 = double(f->mA2) / double(f->mA0);
+        EXPECT_LT(std::abs(a2), 1.0) << step;
+        EXPECT_LT(std::abs(a1), 1.0 + a2) << step;
+      }
+    };
+    check("Calc");
+    plug.OnReset();
+    check("OnReset");
+    plug.OnActivate(true);
+    check("OnActivate");
+  }
+}
+
 TEST(Calc, RunsAtConstructionForTheFrameworkRate)
 {
   ProbeOstrival plug;

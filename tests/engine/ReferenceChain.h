@@ -81,8 +81,10 @@ public:
       f->ResetFilter(fs, static_cast<float>(s.scHpfHz));
     for (HPLPFilter* f : {&mDCL, &mDCR})
       f->ResetFilter(fs, 1.0f);
+    // 7 kHz, or 7/16 of the rate where that is lower (below 16 kHz).
+    const float centre = fs * 0.4375f < 7000.0f ? fs * 0.4375f : 7000.0f;
     for (PeakingFilter* f : {&mEmphL, &mEmphR})
-      f->ResetFilter(fs, 0.7f, 7000.0f, deEssLin);
+      f->ResetFilter(fs, 0.7f, centre, deEssLin);
     mWetDelay.SetUpRBuffer(40);
     mDryDelay.SetUpRBuffer(40);
   }

@@ -159,6 +159,31 @@ TEST(ChainMatchesReference, AtHighRatesWithLongerLookAhead)
   }
 }
 
+// Every setting of the table (the factory presets among them) in every
+// layout: at 8000 and 11025 Hz, where the de-essing centre follows the rate,
+// and from 16 kHz up, where it is 7 kHz as at every rate before.
+TEST(ChainMatchesReference, AtRatesBelowAndAbove16kHz)
+{
+  for (double fs : {8000.0, 11025.0, 16000.0, 44100.0, 96000.0})
+    for (const NamedSettings& ns : SettingsTable())
+      for (const NamedLayout& nl : kLayouts)
+      {
+        SCOPED_TRACE(testing::Message() << ns.name << ", " << nl.name << ", " << fs << " Hz");
+        Settings s = ns.s;
+        s.extSideChain = nl.layout.scLeft;
+        Buffers plugOut = MakeInput(kWaves[2], 1200);
+        Buffers refOut = plugOut;
+        auto plug = MakeReady(s, fs, nl.layout);
+        Process(*plug, plugOut, {500});
+        ProcessReference(s, fs, nl.layout, refOut);
+        const int channels = nl.layout.stereoOut ? 2 : 1;
+        for (int c = 0; c < channels; ++c)
+          for (size_t i = 0; i < plugOut.out[0].size(); ++i)
+            ASSERT_EQ(Bits(plugOut.out[size_t(c)][i]), Bits(refOut.out[size_t(c)][i]))
+              << "channel " << c << " sample " << i;
+      }
+}
+
 // Seeded random settings, rates either side of the look-ahead bands, every
 // layout with either SideCh setting (so also "IntSC" with a side-chain
 // connected) and uneven block sizes; the block meters are compared after

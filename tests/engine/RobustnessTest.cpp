@@ -2,13 +2,16 @@
 // rate, and samples that are not finite numbers.
 
 #include "EngineRig.h"
+#include "FloatingPointTraps.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace enginetest
 {
@@ -96,6 +99,100 @@ TEST(NonFiniteInput, EntersAsSilenceAndLeavesNoTrace)
           for (size_t i = 0; i < x.out[0].size(); ++i)
             ASSERT_EQ(Bits(x.out[size_t(c)][i]), Bits(y.out[size_t(c)][i])) << "channel " << c << " sample " << i;
       }
+}
+
+// The entry check's edges, seen through Process "Out" (the output is the
+// input as the chain took it, late by the latency): finite samples within
+// the float range pass as the nearest float, down to the largest float
+// itself; from the next double beyond it, and for infinities and NaNs of
+// either kind, the chain takes silence.
+TEST(NonFiniteInput, EntryCheckKeepsExactlyTheFloatRange)
+{
+  const double floatMax = static_cast<double>(std::numeric_limits<float>::max());
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case
+  {
+    double in;
+    float taken;
+  };
+  const Case cases[] = {{floatMax, std::numeric_limits<float>::max()},
+                        {-floatMax, -std::numeric_limits<float>::max()},
+                        {std::nextafter(floatMax, inf), 0.0f},
+                        {-std::nextafter(floatMax, inf), 0.0f},
+                        {1e300, 0.0f},
+                        {inf, 0.0f},
+                        {-inf, 0.0f},
+                        {std::numeric_limits<double>::quiet_NaN(), 0.0f},
+                        {-std::numeric_limits<double>::quiet_NaN(), 0.0f},
+                        {std::numeric_limits<double>::signaling_NaN(), 0.0f},
+                        {0.3, 0.3f},
+                        {-0.0, -0.0f},
+                        {static_cast<double>(FLT_MIN), FLT_MIN}};
+  Settings s;
+  s.processOn = false;
+  auto plug = MakeReady(s, 44100.0, Layout{});
+  const int latency = plug->GetLatency();
+  Buffers b(2 * static_cast<int>(std::size(cases)) + latency);
+  for (size_t k = 0; k < std::size(cases); ++k)
+    b.in[0][2 * k] = b.in[1][2 * k + 1] = cases[k].in;
+  Process(*plug, b);
+  for (size_t k = 0; k < std::size(cases); ++k)
+  {
+    SCOPED_TRACE(testing::Message() << "host sample " << cases[k].in);
+    EXPECT_EQ(Bits(b.out[0][2 * k + size_t(latency)]), Bits(static_cast<double>(cases[k].taken)));
+    EXPECT_EQ(Bits(b.out[1][2 * k + 1 + size_t(latency)]), Bits(static_cast<double>(cases[k].taken)));
+  }
+}
+
+// Invalid operation, division by zero and overflow unmasked around the set-up
+// for a rate, the preset recall and the blocks: none of them is raised at
+// any rate (the low ones included, where the de-essing centre moves), for
+// any preset and the parameters' corners, in mono and in stereo with a
+// side-chain, over the test signals.
+TEST(FloatingPointTraps, NoneIsRaisedAtAnyRateForAnyPreset)
+{
+  // After the ten presets: every level control at its hottest (the largest
+  // clipper input, expansion above the threshold), then at its mildest.
+  Settings hottest = Busy(true);
+  hottest.ratio = 1.9;
+  hottest.mix = 100.0;
+  hottest.scHpfHz = 20.0;
+  Settings mildest;
+  mildest.outClip = true;
+  mildest.eGate = 0;
+  mildest.ratio = 0.1;
+  mildest.threshDb = 0.0;
+  mildest.clipDb = -0.1;
+  mildest.scHpfHz = 200.0;
+  mildest.mix = 50.0;
+  const Settings corners[] = {hottest, mildest};
+
+  const double rates[] = {8000, 11025, 16000, 22050, 44100, 48000, 88200, 96000, 176400, 192000};
+  const Layout layouts[] = {{false, false, false}, {true, true, true}};
+  for (double fs : rates)
+    for (const Layout& layout : layouts)
+      for (int setting = 0; setting < 12; ++setting)
+        for (testsupport::FpSignal signal : testsupport::kFpSignals)
+        {
+          Buffers b(512);
+          for (int c = 0; c < 4; ++c)
+            for (int i = 0; i < b.Frames(); ++i)
+              b.in[size_t(c)][size_t(i)] = testsupport::FpSignalSample<double>(signal, c, i);
+          auto plug = std::make_unique<ProbeOstrival>();
+          const std::string fault = testsupport::RunTrappingFloatingPointExceptions([&] {
+            plug->SetSampleRate(fs);
+            Connect(*plug, layout);
+            if (setting < 10)
+              plug->RestorePreset(setting);
+            else
+              Apply(*plug, corners[setting - 10]);
+            plug->OnReset();
+            plug->OnActivate(true);
+            Process(*plug, b, {256});
+          });
+          ASSERT_EQ(fault, "") << fs << " Hz, " << (layout.stereoOut ? "stereo" : "mono") << ", setting " << setting
+                               << ", " << testsupport::Name(signal);
+        }
 }
 
 // Finite but absurd levels overflow the detector's power, the clipper's

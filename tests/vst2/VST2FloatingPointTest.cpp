@@ -1,0 +1,88 @@
+// Hosts and debugging set-ups that run the audio thread with invalid
+// operation, division by zero and overflow unmasked: neither the parameter
+// calls nor the replacing processes raise one, in any speaker arrangement, in
+// both precisions, for every program with the clipper and the look-ahead
+// either way, over silence, denormals, full-scale DC, a full-scale Nyquist
+// tone and samples that are not finite floats.
+
+#include "FloatingPointTraps.h"
+#include "VST2Fixture.h"
+
+#include <sstream>
+#include <string>
+
+namespace vst2test {
+namespace {
+
+using testsupport::FpSignal;
+
+constexpr VstInt32 kLkAhead = 0;
+constexpr VstInt32 kOutClip = 1;
+constexpr VstInt32 kFrames = 192; // two blocks of these: past the latency of 140
+
+struct SpeakerLayout
+{
+  const char* name;
+  VstInt32 inputs; // the first ones connected: 3 and 4 bring in the side-chain
+  VstInt32 outputs;
+};
+
+class VST2FloatingPoint : public VST2Test
+{
+protected:
+  // The first fault over every program, setting and signal in one
+  // arrangement and precision, with where it happened; "" when there was none.
+  template <class T>
+  std::string FirstFault(const SpeakerLayout& layout)
+  {
+    auto plug = CreateStarted(kFrames);
+    if (!plug || !plug->Valid())
+      return "no instance";
+    Arrangement in(kSpeakerArrUserDefined, layout.inputs);
+    Arrangement out(layout.outputs == 1 ? kSpeakerArrMono : kSpeakerArrStereo, layout.outputs);
+    if (plug->Dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(in.Get()), out.Get()) != 1)
+      return "arrangement refused";
+
+    std::vector<std::vector<T>> input(4, std::vector<T>(size_t(kFrames)));
+    std::vector<std::vector<T>> output;
+    for (VstInt32 program = 0; program < 10; ++program)
+    {
+      plug->Dispatch(effSetProgram, 0, program);
+      for (int clip = 0; clip < 2; ++clip)
+        for (int lookAhead = 0; lookAhead < 2; ++lookAhead)
+          for (FpSignal signal : testsupport::kFpSignals)
+          {
+            for (int c = 0; c < 4; ++c)
+              for (int i = 0; i < kFrames; ++i)
+                input[size_t(c)][size_t(i)] = testsupport::FpSignalSample<T>(signal, c, i);
+            const std::string fault = testsupport::RunTrappingFloatingPointExceptions([&] {
+              plug->SetParameter(kOutClip, static_cast<float>(clip));
+              plug->SetParameter(kLkAhead, static_cast<float>(lookAhead));
+              plug->Process(input, output);
+              plug->Process(input, output);
+            });
+            if (!fault.empty())
+            {
+              std::ostringstream where;
+              where << "program " << program << ", clipper " << clip << ", look-ahead " << lookAhead << ", "
+                    << testsupport::Name(signal) << ": " << fault;
+              return where.str();
+            }
+          }
+    }
+    return "";
+  }
+};
+
+TEST_F(VST2FloatingPoint, ParameterCallsAndProcessingRaiseNoInvalidOperationDivisionByZeroOrOverflow)
+{
+  const SpeakerLayout layouts[] = {{"1-1", 1, 1}, {"1.1-1", 3, 1}, {"2-2", 2, 2}, {"2.1-2", 3, 2}, {"2.2-2", 4, 2}};
+  for (const SpeakerLayout& layout : layouts)
+  {
+    EXPECT_EQ(FirstFault<float>(layout), "") << layout.name << ", processReplacing";
+    EXPECT_EQ(FirstFault<double>(layout), "") << layout.name << ", processDoubleReplacing";
+  }
+}
+
+} // namespace
+} // namespace vst2test
