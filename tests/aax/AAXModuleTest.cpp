@@ -6,6 +6,7 @@
 #include "ExpectedDescription.h"
 #include "FloatingPointTraps.h"
 #include "HostFakes.h"
+#include "ParamIds.h"
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,8 @@ TEST_F(AAXModule, InstanceShowsThirteenParametersReportsItsLatencyAndOpensItsEdi
     EXPECT_STREQ(name, names[i]);
   }
   double value = 0.0;
-  EXPECT_EQ(effect->GetParameterNormalizedValue(kNumHostParams, &value), AAX_ERROR_STANDIN_INVALID_PARAMETER);
+  // The blank parameter: AAX hosts do not see it.
+  EXPECT_EQ(effect->GetParameterNormalizedValue(kUnusedParam, &value), AAX_ERROR_STANDIN_INVALID_PARAMETER);
 
   auto createGUI = reinterpret_cast<AAX_CreateEffectGUIProc>(sHost->Proc(AAX_eProcPtrID_Create_EffectGUI));
   ASSERT_NE(createGUI, nullptr);
@@ -151,7 +153,7 @@ TEST_F(AAXModule, ZoreChunkHoldsFourteenValuesAndRoundTrips)
     EXPECT_EQ(stored, expected[i]) << "slot " << i;
   }
 
-  for (int32_t i : {0, 5, 6, 9, 11})
+  for (int32_t i : {kLkAhead, kRatio, kThresh, kMix, kSCHPF})
     ASSERT_EQ(effect->SetParameterNormalizedValue(i, 0.3), AAX_SUCCESS);
   const std::vector<double> edited = Values(*effect);
   const std::vector<uint8_t> saved = SaveChunk(*effect);
@@ -189,9 +191,9 @@ TEST_F(AAXModule, SideChainDrivesTheDetectorInBothComponents)
     std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
     TestController controller(stem, kRate);
     EXPECT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
-    EXPECT_EQ(effect->SetParameterNormalizedValue(2, 1.0), AAX_SUCCESS); // SideCh: ExtSC
-    EXPECT_EQ(effect->SetParameterNormalizedValue(5, 0.0), AAX_SUCCESS); // Ratio 0.1
-    EXPECT_EQ(effect->SetParameterNormalizedValue(6, 0.0), AAX_SUCCESS); // Thresh -40 dB
+    EXPECT_EQ(effect->SetParameterNormalizedValue(kSideCh, 1.0), AAX_SUCCESS); // SideCh: ExtSC
+    EXPECT_EQ(effect->SetParameterNormalizedValue(kRatio, 0.0), AAX_SUCCESS);  // Ratio 0.1
+    EXPECT_EQ(effect->SetParameterNormalizedValue(kThresh, 0.0), AAX_SUCCESS); // Thresh -40 dB
 
     const int nMain = AAX_StemFormatChannelCount(stem);
     std::vector<std::vector<float>> in(3, std::vector<float>(kFrames)), out(2, std::vector<float>(kFrames));

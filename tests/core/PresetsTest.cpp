@@ -116,7 +116,7 @@ TEST(OstrivalPresets, RecallSetsEveryValueMirrorsAndNotifiesEveryIndex)
     EXPECT_EQ(CurrentValues(plug), row.values);
     EXPECT_EQ(plug.GetCurrentPresetIdx(), i);
     std::vector<int> everyIndex;
-    for (int p = 0; p < 14; ++p)
+    for (int p = 0; p < kNumParams; ++p)
       everyIndex.push_back(p);
     EXPECT_EQ(plug.mChanged, everyIndex);
     // The mirrors follow.

@@ -195,7 +195,7 @@ TEST(OnParamChange, IndicesWithoutAMirrorOnlyRecompute)
   plug.GetParam(kEGate)->Set(2.0);
   plug.SetSampleRate(44100.0);
 
-  for (int idx : {13, -1, 14, 1000})
+  for (int idx : {int{kUnusedParam}, -1, 14, 1000})
   {
     SCOPED_TRACE(idx);
     plug.OnParamChange(idx);

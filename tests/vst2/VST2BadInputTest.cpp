@@ -47,8 +47,8 @@ TEST_F(VST2Test, NullPointersAreAnsweredWithZero)
 
   // A null record pointer reaches no object.
   EXPECT_EQ(plug->Effect()->dispatcher(nullptr, effGetVendorVersion, 0, 0, nullptr, 0.f), 0);
-  EXPECT_EQ(plug->Effect()->getParameter(nullptr, 0), 0.f);
-  plug->Effect()->setParameter(nullptr, 0, 1.f);
+  EXPECT_EQ(plug->Effect()->getParameter(nullptr, kLkAhead), 0.f);
+  plug->Effect()->setParameter(nullptr, kLkAhead, 1.f);
   plug->Effect()->processReplacing(nullptr, nullptr, nullptr, 64);
   plug->Effect()->processDoubleReplacing(nullptr, nullptr, nullptr, 64);
 
@@ -62,7 +62,7 @@ TEST_F(VST2Test, ParameterIndicesOutOfRangeAreIgnored)
 {
   auto plug = CreateStarted();
   std::vector<float> before;
-  for (VstInt32 i = 0; i < 14; ++i)
+  for (VstInt32 i = 0; i < kNumParams; ++i)
     before.push_back(plug->GetParameter(i));
 
   for (VstInt32 bad : {-1, 14, 15, INT_MAX, INT_MIN})
@@ -80,7 +80,7 @@ TEST_F(VST2Test, ParameterIndicesOutOfRangeAreIgnored)
     EXPECT_EQ(plug->Dispatch(effString2Parameter, bad, 0, value), 0) << bad;
     EXPECT_EQ(plug->Dispatch(effCanBeAutomated, bad), 0) << bad;
   }
-  for (VstInt32 i = 0; i < 14; ++i)
+  for (VstInt32 i = 0; i < kNumParams; ++i)
     EXPECT_EQ(plug->GetParameter(i), before[static_cast<size_t>(i)]) << i;
 }
 
@@ -129,7 +129,7 @@ TEST_F(VST2Test, AnAbsurdBlockSizeStillProcesses)
   plug->SetSampleRate(44100.f);
   plug->Dispatch(effSetBlockSize, 0, VstIntPtr(1) << 40);
   plug->Resume();
-  plug->SetParameter(3, 0.0f); // Process "Out": the delayed input comes out
+  plug->SetParameter(kProcess, 0.0f); // Process "Out": the delayed input comes out
   std::vector<std::vector<float>> in = MakeInputs<float>(3000, 0.5, 0.0), out;
   plug->Process(in, out);
   EXPECT_EQ(out[0][2999], in[0][2999 - 140]);
@@ -141,8 +141,8 @@ TEST_F(VST2Test, NonFiniteParameterValuesAreIgnored)
   for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                     -std::numeric_limits<float>::infinity()})
   {
-    plug->SetParameter(6, bad);
-    EXPECT_EQ(plug->GetParameter(6), 0.5f) << bad;
+    plug->SetParameter(kThresh, bad);
+    EXPECT_EQ(plug->GetParameter(kThresh), 0.5f) << bad;
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(VST2Test, EditorOpensIdlesAndClosesAgainAndAgain)
       EXPECT_EQ(plug->Dispatch(effEditIdle), 0);
     }
     // Host automation while the editor is open reaches it at the next idle.
-    plug->SetParameter(6, 0.25f);
+    plug->SetParameter(kThresh, 0.25f);
     plug->Dispatch(effEditIdle);
     EXPECT_EQ(plug->Dispatch(effEditClose), 0);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParamIds.h"
 #include "VST2TestHost.h"
 
 #include <gtest/gtest.h>

@@ -16,8 +16,6 @@ namespace {
 
 using testsupport::FpSignal;
 
-constexpr VstInt32 kLkAhead = 0;
-constexpr VstInt32 kOutClip = 1;
 constexpr VstInt32 kFrames = 192; // two blocks of these: past the latency of 140
 
 struct SpeakerLayout

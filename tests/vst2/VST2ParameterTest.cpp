@@ -18,11 +18,11 @@ TEST_F(VST2Test, ParametersShowTheirNamesLabelsAndDefaultDisplays)
   auto plug = Create();
   plug->Open();
   const ParamText table[] = {
-    {0, "LkAhead", "", "Off"},        {1, "OutClip", "", "Off"},    {2, "SideCh", "", "IntSC"},
-    {3, "Process", "", "Processi"},   {4, "EGate", "", "Out"},      {5, "Ratio", "", "1.00"},
-    {6, "Thresh", "dB", "-20.0"},     {7, "Gain", "dB", "0.0"},     {8, "Speed", "", "Normal"},
-    {9, "Mix", "%", "100"},           {10, "DeEss", "dB", "0.0"},   {11, "SCHPF", "Hz", "70"},
-    {12, "ClipThsh", "dB", "-0.1"},   {13, "", "", "0"},
+    {kLkAhead, "LkAhead", "", "Off"},       {kOutClip, "OutClip", "", "Off"}, {kSideCh, "SideCh", "", "IntSC"},
+    {kProcess, "Process", "", "Processi"},  {kEGate, "EGate", "", "Out"},     {kRatio, "Ratio", "", "1.00"},
+    {kThresh, "Thresh", "dB", "-20.0"},     {kGain, "Gain", "dB", "0.0"},     {kSpeed, "Speed", "", "Normal"},
+    {kMix, "Mix", "%", "100"},              {kDeEss, "DeEss", "dB", "0.0"},   {kSCHPF, "SCHPF", "Hz", "70"},
+    {kClipThsh, "ClipThsh", "dB", "-0.1"},  {kUnusedParam, "", "", "0"},
   };
   for (const ParamText& p : table)
   {
@@ -37,13 +37,13 @@ TEST_F(VST2Test, DefaultsReadAsNormalisedValues)
 {
   auto plug = Create();
   plug->Open();
-  EXPECT_EQ(plug->GetParameter(3), 1.0f);  // Process "Processing"
-  EXPECT_EQ(plug->GetParameter(4), 0.5f);  // EGate "Out"
-  EXPECT_EQ(plug->GetParameter(6), 0.5f);  // Thresh -20 of -40..0
-  EXPECT_EQ(plug->GetParameter(9), 1.0f);  // Mix 100
-  EXPECT_EQ(plug->GetParameter(13), 0.0f); // the blank slot
-  EXPECT_NEAR(plug->GetParameter(11), 0.54407f, 1e-5f); // SCHPF 70 Hz on an exponential shape
-  EXPECT_EQ(plug->GetParameter(12), 1.0f); // ClipThsh just below its maximum, 1 as a float
+  EXPECT_EQ(plug->GetParameter(kProcess), 1.0f);     // Process "Processing"
+  EXPECT_EQ(plug->GetParameter(kEGate), 0.5f);       // EGate "Out"
+  EXPECT_EQ(plug->GetParameter(kThresh), 0.5f);      // Thresh -20 of -40..0
+  EXPECT_EQ(plug->GetParameter(kMix), 1.0f);         // Mix 100
+  EXPECT_EQ(plug->GetParameter(kUnusedParam), 0.0f); // the blank slot
+  EXPECT_NEAR(plug->GetParameter(kSCHPF), 0.54407f, 1e-5f); // SCHPF 70 Hz on an exponential shape
+  EXPECT_EQ(plug->GetParameter(kClipThsh), 1.0f); // ClipThsh just below its maximum, 1 as a float
 }
 
 TEST_F(VST2Test, SetParameterRoundTripsAndChangesTheDisplay)
@@ -58,9 +58,10 @@ TEST_F(VST2Test, SetParameterRoundTripsAndChangesTheDisplay)
     const char* display;
   };
   const Case cases[] = {
-    {6, 0.25f, 0.25f, "-30.0"}, {9, 0.5f, 0.5f, "50"},    {11, 1.0f, 1.0f, "200"},  {11, 0.0f, 0.0f, "20"},
-    {4, 1.0f, 1.0f, "3.0:1"},   {8, 0.5f, 0.5f, "Fast"},  {3, 0.0f, 0.0f, "Out"},   {13, 1.0f, 1.0f, "1"},
-    {5, 1.0f, 1.0f, "1.90"}, {6, 1.5f, 1.0f, "0.0"},  {6, -2.0f, 0.0f, "-40.0"},
+    {kThresh, 0.25f, 0.25f, "-30.0"}, {kMix, 0.5f, 0.5f, "50"},      {kSCHPF, 1.0f, 1.0f, "200"},
+    {kSCHPF, 0.0f, 0.0f, "20"},       {kEGate, 1.0f, 1.0f, "3.0:1"},  {kSpeed, 0.5f, 0.5f, "Fast"},
+    {kProcess, 0.0f, 0.0f, "Out"},    {kUnusedParam, 1.0f, 1.0f, "1"}, {kRatio, 1.0f, 1.0f, "1.90"},
+    {kThresh, 1.5f, 1.0f, "0.0"},     {kThresh, -2.0f, 0.0f, "-40.0"},
   };
   for (const Case& c : cases)
   {
@@ -76,11 +77,11 @@ TEST_F(VST2Test, TextFromTheHostSetsTheParameter)
   auto plug = Create();
   plug->Open();
   char thresh[] = "-12.5";
-  EXPECT_EQ(plug->Dispatch(effString2Parameter, 6, 0, thresh), 1);
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 6, kVstMaxParamStrLen), "-12.5");
+  EXPECT_EQ(plug->Dispatch(effString2Parameter, kThresh, 0, thresh), 1);
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kThresh, kVstMaxParamStrLen), "-12.5");
   char speed[] = "Slow";
-  EXPECT_EQ(plug->Dispatch(effString2Parameter, 8, 0, speed), 1);
-  EXPECT_EQ(plug->GetParameter(8), 1.0f);
+  EXPECT_EQ(plug->Dispatch(effString2Parameter, kSpeed, 0, speed), 1);
+  EXPECT_EQ(plug->GetParameter(kSpeed), 1.0f);
 }
 
 } // namespace

@@ -9,10 +9,6 @@
 namespace vst2test {
 namespace {
 
-constexpr VstInt32 kSideCh = 2;
-constexpr VstInt32 kProcess = 3;
-constexpr VstInt32 kRatio = 5;
-constexpr VstInt32 kThresh = 6;
 constexpr int kLatency44k = 140;
 
 /** Feeds the inputs block by block; returns the concatenated outputs. */

@@ -32,29 +32,29 @@ TEST_F(VST2Test, SelectingAProgramRecallsItsValues)
   plug->Dispatch(effSetProgram, 0, 1);
   EXPECT_EQ(plug->Dispatch(effGetProgram), 1);
   EXPECT_EQ(plug->GetString(effGetProgramName, 0, kVstMaxProgNameLen), "Vocal");
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 5, kVstMaxParamStrLen), "0.33");   // Ratio 0.333
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 6, kVstMaxParamStrLen), "-32.0");  // Thresh
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 4, kVstMaxParamStrLen), "1.5:1");  // EGate
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 11, kVstMaxParamStrLen), "100");   // SCHPF
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kRatio, kVstMaxParamStrLen), "0.33");  // Ratio 0.333
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kThresh, kVstMaxParamStrLen), "-32.0"); // Thresh
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kEGate, kVstMaxParamStrLen), "1.5:1");  // EGate
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kSCHPF, kVstMaxParamStrLen), "100");    // SCHPF
 }
 
 TEST_F(VST2Test, EditsAreKeptInTheProgramThatIsLeft)
 {
   auto plug = Create();
   plug->Open();
-  plug->SetParameter(6, 0.125f); // Thresh -35 in program 0
-  plug->SetParameter(13, 1.0f);
+  plug->SetParameter(kThresh, 0.125f); // Thresh -35 in program 0
+  plug->SetParameter(kUnusedParam, 1.0f);
   plug->Dispatch(effSetProgram, 0, 1);
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 6, kVstMaxParamStrLen), "-32.0");
-  EXPECT_EQ(plug->GetParameter(13), 0.0f) << "every factory program holds 0 for the blank slot";
-  plug->SetParameter(7, 0.0f); // Gain 0 in program 1
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kThresh, kVstMaxParamStrLen), "-32.0");
+  EXPECT_EQ(plug->GetParameter(kUnusedParam), 0.0f) << "every factory program holds 0 for the blank slot";
+  plug->SetParameter(kGain, 0.0f); // Gain 0 in program 1
 
   plug->Dispatch(effSetProgram, 0, 0);
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 6, kVstMaxParamStrLen), "-35.0");
-  EXPECT_EQ(plug->GetParameter(13), 1.0f);
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kThresh, kVstMaxParamStrLen), "-35.0");
+  EXPECT_EQ(plug->GetParameter(kUnusedParam), 1.0f);
 
   plug->Dispatch(effSetProgram, 0, 1);
-  EXPECT_EQ(plug->GetString(effGetParamDisplay, 7, kVstMaxParamStrLen), "0.0");
+  EXPECT_EQ(plug->GetString(effGetParamDisplay, kGain, kVstMaxParamStrLen), "0.0");
 }
 
 TEST_F(VST2Test, RenamingTheCurrentProgramKeepsTwentyFourCharacters)
@@ -75,12 +75,12 @@ TEST_F(VST2Test, ProgramIndicesOutOfRangeChangeNothing)
   auto plug = Create();
   plug->Open();
   plug->Dispatch(effSetProgram, 0, 3);
-  plug->SetParameter(6, 0.0f);
+  plug->SetParameter(kThresh, 0.0f);
   for (VstIntPtr bad : {VstIntPtr(10), VstIntPtr(-1), VstIntPtr(1) << 40, -(VstIntPtr(1) << 40)})
   {
     plug->Dispatch(effSetProgram, 0, bad);
     EXPECT_EQ(plug->Dispatch(effGetProgram), 3) << bad;
-    EXPECT_EQ(plug->GetParameter(6), 0.0f) << bad;
+    EXPECT_EQ(plug->GetParameter(kThresh), 0.0f) << bad;
   }
   for (VstInt32 bad : {10, -1, 1 << 30})
   {

@@ -49,9 +49,9 @@ TEST_F(VST2Test, BothEntryPointsGiveIndependentObjectsThatDifferOnlyInTheirObjec
   copyA.object = copyB.object = nullptr;
   EXPECT_EQ(std::memcmp(&copyA, &copyB, sizeof(AEffect)), 0);
 
-  a->SetParameter(6, 0.25f);
-  EXPECT_EQ(a->GetParameter(6), 0.25f);
-  EXPECT_EQ(b->GetParameter(6), 0.5f);
+  a->SetParameter(kThresh, 0.25f);
+  EXPECT_EQ(a->GetParameter(kThresh), 0.25f);
+  EXPECT_EQ(b->GetParameter(kThresh), 0.5f);
 }
 
 TEST_F(VST2Test, EntryRefusesANullCallback)

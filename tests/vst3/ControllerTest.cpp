@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ParamIds.h"
 #include "TestHost.h"
 
 namespace vst3test {
@@ -35,17 +36,17 @@ TEST(VST3Controller, ListsFourteenPluginParametersThenBypassAndPreset)
   const int32 kAuto = ParameterInfo::kCanAutomate;
   const int32 kList = ParameterInfo::kIsList;
   const Case cases[] = {
-    {0, 0, u"LkAhead", u"", 1, 0.0, kAuto | kList},
-    {3, 3, u"Process", u"", 1, 1.0, kAuto | kList},
-    {4, 4, u"EGate", u"", 2, 0.5, kAuto | kList},
-    {5, 5, u"Ratio", u"", 0, Norm(1.0, 0.1, 1.9), kAuto},
-    {6, 6, u"Thresh", u"dB", 0, 0.5, kAuto},
-    {9, 9, u"Mix", u"%", 0, 1.0, kAuto},
-    {11, 11, u"SCHPF", u"Hz", 0, std::log(70.0 / 20.0) / std::log(10.0), kAuto},
-    {12, 12, u"ClipThsh", u"dB", 0, Norm(static_cast<double>(-0.1f), -10, -0.1), kAuto},
-    {13, 13, u"", u"", 1, 0.0, kAuto},
-    {14, 65536, u"Bypass", u"", 1, 0.0, 0x10009},
-    {15, 65537, u"Preset", u"", 9, 0.0, 0x8000}};
+    {kLkAhead, kLkAhead, u"LkAhead", u"", 1, 0.0, kAuto | kList},
+    {kProcess, kProcess, u"Process", u"", 1, 1.0, kAuto | kList},
+    {kEGate, kEGate, u"EGate", u"", 2, 0.5, kAuto | kList},
+    {kRatio, kRatio, u"Ratio", u"", 0, Norm(1.0, 0.1, 1.9), kAuto},
+    {kThresh, kThresh, u"Thresh", u"dB", 0, 0.5, kAuto},
+    {kMix, kMix, u"Mix", u"%", 0, 1.0, kAuto},
+    {kSCHPF, kSCHPF, u"SCHPF", u"Hz", 0, std::log(70.0 / 20.0) / std::log(10.0), kAuto},
+    {kClipThsh, kClipThsh, u"ClipThsh", u"dB", 0, Norm(static_cast<double>(-0.1f), -10, -0.1), kAuto},
+    {kUnusedParam, kUnusedParam, u"", u"", 1, 0.0, kAuto},
+    {kNumParams, kBypassParamId, u"Bypass", u"", 1, 0.0, 0x10009},
+    {kNumParams + 1, kPresetParamId, u"Preset", u"", 9, 0.0, 0x8000}};
   for (const Case& c : cases)
   {
     ParameterInfo info{};
@@ -73,9 +74,14 @@ TEST(VST3Controller, ConvertsValuesToTextAndBack)
     const char16_t* text;
     double plain;
   };
-  const Case cases[] = {{4, 1.0, u"3.0:1", 2.0},     {3, 0.0, u"Out", 0.0},      {6, 0.5, u"-20.0", -20.0},
-                        {9, 0.4, u"40", 40.0},       {13, 1.0, u"1", 1.0},       {65536, 1.0, u"on", 1.0},
-                        {8, 0.5, u"Fast", 1.0},      {65537, 5.0 / 9.0, u"AcousticG", 5.0 / 9.0}};
+  const Case cases[] = {{kEGate, 1.0, u"3.0:1", 2.0},
+                        {kProcess, 0.0, u"Out", 0.0},
+                        {kThresh, 0.5, u"-20.0", -20.0},
+                        {kMix, 0.4, u"40", 40.0},
+                        {kUnusedParam, 1.0, u"1", 1.0},
+                        {kBypassParamId, 1.0, u"on", 1.0},
+                        {kSpeed, 0.5, u"Fast", 1.0},
+                        {kPresetParamId, 5.0 / 9.0, u"AcousticG", 5.0 / 9.0}};
   for (const Case& c : cases)
   {
     String128 text{};
@@ -92,11 +98,11 @@ TEST(VST3Controller, ConvertsValuesToTextAndBack)
   EXPECT_NE(plug.controller->getParamStringByValue(99, 0.5, text), kResultOk);
   std::u16string junk = u"loud";
   ParamValue value = 0.0;
-  EXPECT_NE(plug.controller->getParamValueByString(6, junk.data(), value), kResultOk);
+  EXPECT_NE(plug.controller->getParamValueByString(kThresh, junk.data(), value), kResultOk);
   EXPECT_NE(plug.controller->getParamValueByString(99, junk.data(), value), kResultOk);
   EXPECT_EQ(plug.controller->getParamNormalized(99), 0.0);
   EXPECT_NE(plug.controller->setParamNormalized(99, 0.5), kResultOk);
-  EXPECT_NE(plug.controller->setParamNormalized(6, std::nan("")), kResultOk);
+  EXPECT_NE(plug.controller->setParamNormalized(kThresh, std::nan("")), kResultOk);
 }
 
 // Typed text gives a normalised value the parameter can show (inside 0..1, on a step when
@@ -114,33 +120,36 @@ TEST(VST3Controller, TypedTextGivesAValueTheParameterCanShowOrIsRefused)
   };
   const Case cases[] = {
     // Lists: texts, whole indices (clamped), nothing else.
-    {0, u"Ahead", 1.0}, {0, u" ahead ", 1.0}, {0, u"1", 1.0}, {0, u"7", 1.0}, {0, u"-3", 0.0},
-    {0, u"0.5", kRefused}, {0, u"On", kRefused}, {0, u"0x1", kRefused},
-    {3, u"out", 0.0}, {3, u"PROCESSING", 1.0},
-    {4, u"1.5:1", 0.0}, {4, u"Out", 0.5}, {4, u"3.0:1", 1.0}, {4, u"2", 1.0}, {4, u"1.5", kRefused},
-    {8, u"slow", 1.0}, {8, u"Fast dB", kRefused},
+    {kLkAhead, u"Ahead", 1.0}, {kLkAhead, u" ahead ", 1.0}, {kLkAhead, u"1", 1.0}, {kLkAhead, u"7", 1.0},
+    {kLkAhead, u"-3", 0.0}, {kLkAhead, u"0.5", kRefused}, {kLkAhead, u"On", kRefused}, {kLkAhead, u"0x1", kRefused},
+    {kProcess, u"out", 0.0}, {kProcess, u"PROCESSING", 1.0},
+    {kEGate, u"1.5:1", 0.0}, {kEGate, u"Out", 0.5}, {kEGate, u"3.0:1", 1.0}, {kEGate, u"2", 1.0},
+    {kEGate, u"1.5", kRefused},
+    {kSpeed, u"slow", 1.0}, {kSpeed, u"Fast dB", kRefused},
     // Numbers with the parameter's own unit, clamped to the range.
-    {5, u"0.55", 0.25}, {5, u"5", 1.0}, {5, u"-12", 0.0}, {5, u"-12 dB", kRefused},
-    {6, u"-12 dB", 0.7}, {6, u"-12dB", 0.7}, {6, u"  -12 db ", 0.7}, {6, u"+0", 1.0}, {6, u"-55", 0.0},
-    {6, u"12 dB", 1.0}, {6, u"-1e999 dB", 0.0}, {6, u"1e999", 1.0}, {6, u"-1e-999", 1.0},
-    {6, u"0x10", kRefused}, {6, u"-12 %", kRefused}, {6, u"-20,5", kRefused}, {6, u"inf", kRefused},
-    {6, u"nan", kRefused}, {6, u"-", kRefused}, {6, u"dB", kRefused}, {6, u"", kRefused},
-    {6, u"-12 dB dB", kRefused}, {6, u"1e", kRefused},
-    {7, u"10", 0.5}, {9, u"100 %", 1.0}, {9, u"50%", 0.5}, {9, u"150 %", 1.0}, {9, u".5e2", 0.5},
-    {9, u"50 dB", kRefused}, {10, u"2.5 dB", 0.25},
-    {11, u"200 Hz", 1.0}, {11, u"20", 0.0}, {11, u"5 hz", 0.0}, {11, u"1e6 Hz", 1.0},
-    {12, u"0", 1.0}, {12, u"-10", 0.0}, {12, u"-5.05 dB", 0.5},
+    {kRatio, u"0.55", 0.25}, {kRatio, u"5", 1.0}, {kRatio, u"-12", 0.0}, {kRatio, u"-12 dB", kRefused},
+    {kThresh, u"-12 dB", 0.7}, {kThresh, u"-12dB", 0.7}, {kThresh, u"  -12 db ", 0.7}, {kThresh, u"+0", 1.0},
+    {kThresh, u"-55", 0.0}, {kThresh, u"12 dB", 1.0}, {kThresh, u"-1e999 dB", 0.0}, {kThresh, u"1e999", 1.0},
+    {kThresh, u"-1e-999", 1.0}, {kThresh, u"0x10", kRefused}, {kThresh, u"-12 %", kRefused},
+    {kThresh, u"-20,5", kRefused}, {kThresh, u"inf", kRefused}, {kThresh, u"nan", kRefused},
+    {kThresh, u"-", kRefused}, {kThresh, u"dB", kRefused}, {kThresh, u"", kRefused},
+    {kThresh, u"-12 dB dB", kRefused}, {kThresh, u"1e", kRefused},
+    {kGain, u"10", 0.5}, {kMix, u"100 %", 1.0}, {kMix, u"50%", 0.5}, {kMix, u"150 %", 1.0}, {kMix, u".5e2", 0.5},
+    {kMix, u"50 dB", kRefused}, {kDeEss, u"2.5 dB", 0.25},
+    {kSCHPF, u"200 Hz", 1.0}, {kSCHPF, u"20", 0.0}, {kSCHPF, u"5 hz", 0.0}, {kSCHPF, u"1e6 Hz", 1.0},
+    {kClipThsh, u"0", 1.0}, {kClipThsh, u"-10", 0.0}, {kClipThsh, u"-5.05 dB", 0.5},
     // The blank parameter: two states, numbers go to the nearer one.
-    {13, u"1", 1.0}, {13, u"0.7", 1.0}, {13, u"0.2", 0.0}, {13, u"5", 1.0}, {13, u"-1", 0.0},
-    {13, u"x", kRefused},
+    {kUnusedParam, u"1", 1.0}, {kUnusedParam, u"0.7", 1.0}, {kUnusedParam, u"0.2", 0.0}, {kUnusedParam, u"5", 1.0},
+    {kUnusedParam, u"-1", 0.0}, {kUnusedParam, u"x", kRefused},
     // Bypass: "off" and "on", or their index.
-    {65536, u"on", 1.0}, {65536, u"Off", 0.0}, {65536, u"1", 1.0}, {65536, u"2", 1.0},
-    {65536, u"0.5", kRefused}, {65536, u"bypass", kRefused},
+    {kBypassParamId, u"on", 1.0}, {kBypassParamId, u"Off", 0.0}, {kBypassParamId, u"1", 1.0},
+    {kBypassParamId, u"2", 1.0}, {kBypassParamId, u"0.5", kRefused}, {kBypassParamId, u"bypass", kRefused},
     // Preset: a preset name or its index, index / 9.
-    {65537, u"AcousticG", 5.0 / 9.0}, {65537, u"acousticg", 5.0 / 9.0}, {65537, u"Default", 0.0},
-    {65537, u"BassGtr", 1.0}, {65537, u"5", 5.0 / 9.0}, {65537, u"12", 1.0}, {65537, u"-1", 0.0},
-    {65537, u"0.5", kRefused}, {65537, u"-12 dB", kRefused}, {65537, u"0x10", kRefused},
-    {65537, u"100 %", kRefused}, {65537, u"Vocals", kRefused}, {65537, u"", kRefused}};
+    {kPresetParamId, u"AcousticG", 5.0 / 9.0}, {kPresetParamId, u"acousticg", 5.0 / 9.0},
+    {kPresetParamId, u"Default", 0.0}, {kPresetParamId, u"BassGtr", 1.0}, {kPresetParamId, u"5", 5.0 / 9.0},
+    {kPresetParamId, u"12", 1.0}, {kPresetParamId, u"-1", 0.0}, {kPresetParamId, u"0.5", kRefused},
+    {kPresetParamId, u"-12 dB", kRefused}, {kPresetParamId, u"0x10", kRefused}, {kPresetParamId, u"100 %", kRefused},
+    {kPresetParamId, u"Vocals", kRefused}, {kPresetParamId, u"", kRefused}};
 
   Instance plug;
   for (const Case& c : cases)
@@ -163,7 +172,7 @@ TEST(VST3Controller, TypedTextGivesAValueTheParameterCanShowOrIsRefused)
   ParamValue value = 0.0;
   EXPECT_EQ(plug.controller->getParamValueByString(99, typed.data(), value), kInvalidArgument);
   EXPECT_EQ(plug.controller->getParamValueByString(65538, typed.data(), value), kInvalidArgument);
-  EXPECT_EQ(plug.controller->getParamValueByString(6, nullptr, value), kInvalidArgument);
+  EXPECT_EQ(plug.controller->getParamValueByString(kThresh, nullptr, value), kInvalidArgument);
 }
 
 // For every parameter, whatever text is accepted reads back as the text the parameter shows
@@ -255,7 +264,7 @@ TEST(VST3Controller, RecallsTheNearestPresetThroughThePresetParameter)
   struct Case
   {
     double x;
-    double ratio; // slot 5 afterwards
+    double ratio; // the Ratio slot afterwards
     double thresh;
     double mix;
   };
@@ -268,20 +277,20 @@ TEST(VST3Controller, RecallsTheNearestPresetThroughThePresetParameter)
     Instance plug;
     // Start away from every preset so a recall is visible.
     ParameterChanges start;
-    start.Add(5, Norm(0.5, 0.1, 1.9));
-    start.Add(6, Norm(-10, -40, 0));
-    start.Add(9, 0.1);
-    start.Add(13, 1.0);
+    start.Add(kRatio, Norm(0.5, 0.1, 1.9));
+    start.Add(kThresh, Norm(-10, -40, 0));
+    start.Add(kMix, 0.1);
+    start.Add(kUnusedParam, 1.0);
     ProcessData flush{};
     flush.inputParameterChanges = &start;
     ASSERT_EQ(plug.processor->process(flush), kResultOk);
 
-    ASSERT_EQ(plug.controller->setParamNormalized(65537, c.x), kResultOk);
-    EXPECT_EQ(plug.controller->getParamNormalized(65537), std::min(c.x, 1.0));
-    EXPECT_EQ(plug.Slot(5), c.ratio) << c.x;
-    EXPECT_EQ(plug.Slot(6), c.thresh) << c.x;
-    EXPECT_EQ(plug.Slot(9), c.mix) << c.x;
-    EXPECT_EQ(plug.Slot(13), c.x <= 1.0 ? 0.0 : 1.0) << c.x;
+    ASSERT_EQ(plug.controller->setParamNormalized(kPresetParamId, c.x), kResultOk);
+    EXPECT_EQ(plug.controller->getParamNormalized(kPresetParamId), std::min(c.x, 1.0));
+    EXPECT_EQ(plug.Slot(kRatio), c.ratio) << c.x;
+    EXPECT_EQ(plug.Slot(kThresh), c.thresh) << c.x;
+    EXPECT_EQ(plug.Slot(kMix), c.mix) << c.x;
+    EXPECT_EQ(plug.Slot(kUnusedParam), c.x <= 1.0 ? 0.0 : 1.0) << c.x;
   }
 }
 

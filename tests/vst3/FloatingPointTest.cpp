@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FloatingPointTraps.h"
+#include "ParamIds.h"
 #include "TestHost.h"
 
 namespace vst3test {
@@ -18,10 +19,6 @@ namespace {
 using testsupport::FpSignal;
 
 constexpr int kFrames = 192; // two blocks of these: past the latency of 140
-constexpr ParamID kLkAhead = 0;
-constexpr ParamID kOutClip = 1;
-constexpr ParamID kNumParams = 14;
-constexpr ParamID kPresetParam = 65537;
 
 struct BusLayout
 {
@@ -50,7 +47,7 @@ std::string FirstFault(const BusLayout& layout, int32 sampleSize)
 
   for (int preset = 0; preset < 10; ++preset)
   {
-    plug.controller->setParamNormalized(kPresetParam, preset / 9.0);
+    plug.controller->setParamNormalized(kPresetParamId, preset / 9.0);
     for (int clip = 0; clip < 2; ++clip)
       for (int lookAhead = 0; lookAhead < 2; ++lookAhead)
         for (FpSignal signal : testsupport::kFpSignals)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "ParamIds.h"
 #include "TestHost.h"
 
 // Present in sanitizer builds: lets the test count every allocation in the process,
@@ -50,8 +51,8 @@ TEST(VST3Process, AppliesTheLastValueOfEachQueueBeforeTheBlock)
   // Process goes "Out" at the last point: the whole block is the input delayed by the
   // latency, as the chain's float samples.
   ParameterChanges changes;
-  changes.Add(3, 1.0, 0);
-  changes.Add(3, 0.0, 300);
+  changes.Add(kProcess, 1.0, 0);
+  changes.Add(kProcess, 0.0, 300);
   ASSERT_EQ(block.Run(plug.processor, &changes), kResultOk);
   for (int c = 0; c < 2; ++c)
   {
@@ -61,7 +62,7 @@ TEST(VST3Process, AppliesTheLastValueOfEachQueueBeforeTheBlock)
       ASSERT_EQ(block.out[c][n], expected) << c << ":" << n;
     }
   }
-  EXPECT_EQ(plug.Slot(3), 0.0);
+  EXPECT_EQ(plug.Slot(kProcess), 0.0);
 }
 
 TEST(VST3Process, IgnoresChangesItDoesNotOwnAndValuesThatAreNotNumbers)
@@ -70,12 +71,12 @@ TEST(VST3Process, IgnoresChangesItDoesNotOwnAndValuesThatAreNotNumbers)
   plug.Start(44100, 64, kSample32);
   const std::vector<uint8_t> before = plug.State();
   ParameterChanges changes;
-  changes.Add(9, std::nan(""));   // Mix: not a number
-  changes.Add(65537, 1.0);        // Preset: not taken from the audio thread
-  changes.Add(14, 1.0);           // no such parameter
+  changes.Add(kMix, std::nan(""));        // Mix: not a number
+  changes.Add(kPresetParamId, 1.0);       // Preset: not taken from the audio thread
+  changes.Add(14, 1.0);                   // no such parameter
   changes.Add(0x7FFFFFFF, 0.5);
   int32 index = 0;
-  const ParamID emptyQueue = 6;
+  const ParamID emptyQueue = kThresh;
   changes.addParameterData(emptyQueue, index);
   Block<float> block(64, 2, 0, 2);
   ASSERT_EQ(block.Run(plug.processor, &changes), kResultOk);
@@ -83,20 +84,20 @@ TEST(VST3Process, IgnoresChangesItDoesNotOwnAndValuesThatAreNotNumbers)
 
   // A parameter flush: no samples and no buffers, the change still lands.
   ParameterChanges flush;
-  flush.Add(9, 0.4);
+  flush.Add(kMix, 0.4);
   ProcessData data{};
   data.symbolicSampleSize = kSample32;
   data.inputParameterChanges = &flush;
   ASSERT_EQ(plug.processor->process(data), kResultOk);
-  EXPECT_EQ(plug.Slot(9), 40.0);
+  EXPECT_EQ(plug.Slot(kMix), 40.0);
   // Out-of-range values are clamped to the parameter's range.
   ParameterChanges wild;
-  wild.Add(6, -3.0);
-  wild.Add(7, 7.0);
+  wild.Add(kThresh, -3.0);
+  wild.Add(kGain, 7.0);
   data.inputParameterChanges = &wild;
   ASSERT_EQ(plug.processor->process(data), kResultOk);
-  EXPECT_EQ(plug.Slot(6), -40.0);
-  EXPECT_EQ(plug.Slot(7), 20.0);
+  EXPECT_EQ(plug.Slot(kThresh), -40.0);
+  EXPECT_EQ(plug.Slot(kGain), 20.0);
 }
 
 TEST(VST3Process, BypassPassesTheAudioThroughAndIsStoredInTheState)
@@ -108,7 +109,7 @@ TEST(VST3Process, BypassPassesTheAudioThroughAndIsStoredInTheState)
   FillNoise(block.mainIn[1], 4, 0.9);
 
   ParameterChanges on;
-  on.Add(65536, 1.0);
+  on.Add(kBypassParamId, 1.0);
   ASSERT_EQ(block.Run(plug.processor, &on), kResultOk);
   EXPECT_EQ(block.out[0], block.mainIn[0]);
   EXPECT_EQ(block.out[1], block.mainIn[1]);
@@ -128,7 +129,7 @@ TEST(VST3Process, BypassPassesTheAudioThroughAndIsStoredInTheState)
   EXPECT_EQ(inPlace.mainIn[0], original);
 
   ParameterChanges off;
-  off.Add(65536, 0.5); // on only above 0.5
+  off.Add(kBypassParamId, 0.5); // on only above 0.5
   ASSERT_EQ(block.Run(plug.processor, &off), kResultOk);
   EXPECT_NE(block.out[0], block.mainIn[0]); // the chain runs again (its latency delays the input)
   state = plug.State();
@@ -143,9 +144,9 @@ TEST(VST3Process, GivesTheSameSamplesFor32And64BitBuffersAndAnyBlockSplit)
   FillNoise(left, 7, 0.8);
   FillNoise(right, 8, 0.8);
   ParameterChanges settings; // compress hard so the chain does real work
-  settings.Add(6, Norm(-30, -40, 0));
-  settings.Add(5, Norm(0.2, 0.1, 1.9));
-  settings.Add(1, 1.0); // output clipper on
+  settings.Add(kThresh, Norm(-30, -40, 0));
+  settings.Add(kRatio, Norm(0.2, 0.1, 1.9));
+  settings.Add(kOutClip, 1.0); // output clipper on
 
   auto render = [&](int32 sampleSize, const std::vector<int>& splits) {
     Instance plug;
@@ -206,9 +207,9 @@ TEST(VST3Process, ReadsTheSideChainFromTheAuxBusOnlyOnceItIsActivated)
     FillNoise(block.sideIn[0], 9, sideAmplitude);
     FillNoise(block.sideIn[1], 10, sideAmplitude);
     ParameterChanges settings;
-    settings.Add(2, 1.0); // SideCh "ExtSC"
-    settings.Add(6, 0.0); // Thresh -40 dB
-    settings.Add(5, 0.0); // Ratio 0.1
+    settings.Add(kSideCh, 1.0); // SideCh "ExtSC"
+    settings.Add(kThresh, 0.0); // Thresh -40 dB
+    settings.Add(kRatio, 0.0);  // Ratio 0.1
     EXPECT_EQ(block.Run(plug.processor, &settings), kResultOk);
     return Rms(block.out[0], 28000); // after the slowest envelope lane has settled
   };
@@ -244,9 +245,9 @@ TEST(VST3Process, AllocatesNothingWhileProcessing)
     ASSERT_EQ(plug.component->activateBus(kAudio, kInput, 1, 1), kResultOk);
     plug.Start(96000, 512, sampleSize);
     ParameterChanges changes;
-    for (ParamID id = 0; id < 14; ++id)
+    for (ParamID id = 0; id < kNumParams; ++id)
       changes.Add(id, 0.7, 3);
-    changes.Add(65536, 0.0);
+    changes.Add(kBypassParamId, 0.0);
     Block<float> block32(512, 2, 2, 2);
     Block<double> block64(512, 2, 2, 2);
     block32.data.numSamples = block64.data.numSamples = 500;

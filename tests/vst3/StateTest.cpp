@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "ParamIds.h"
 #include "TestHost.h"
 
 namespace vst3test {
@@ -66,7 +67,7 @@ TEST(VST3State, SavingFailsWhenTheStreamDoesNotTakeEveryByte)
   for (const Case& c : cases)
   {
     Instance plug;
-    ASSERT_EQ(plug.controller->setParamNormalized(7, 0.5), kResultOk);
+    ASSERT_EQ(plug.controller->setParamNormalized(kGain, 0.5), kResultOk);
     MemoryStream stream;
     stream.LimitWrites(c.room, c.faults);
     if (c.leaveCountAlone)
@@ -75,7 +76,7 @@ TEST(VST3State, SavingFailsWhenTheStreamDoesNotTakeEveryByte)
     EXPECT_EQ(stream.Writes(), c.writes) << c.name;
     // A failed save changes nothing: the next one into a sound stream is complete.
     std::vector<double> expected = kDefaults;
-    expected[7] = 10.0;
+    expected[kGain] = 10.0;
     EXPECT_EQ(plug.State(), MakeState(expected, 0)) << c.name;
   }
 }
@@ -84,7 +85,7 @@ TEST(VST3State, SavingFailsWhenTheStreamDoesNotTakeEveryByte)
 TEST(VST3State, NullStreamsAreRefusedByComponentAndController)
 {
   Instance plug;
-  ASSERT_EQ(plug.controller->setParamNormalized(6, 0.25), kResultOk);
+  ASSERT_EQ(plug.controller->setParamNormalized(kThresh, 0.25), kResultOk);
   const std::vector<uint8_t> before = plug.State();
   EXPECT_EQ(plug.component->setState(nullptr), kInvalidArgument);
   EXPECT_EQ(plug.component->getState(nullptr), kInvalidArgument);
@@ -92,7 +93,7 @@ TEST(VST3State, NullStreamsAreRefusedByComponentAndController)
   EXPECT_EQ(plug.controller->setEditorState(nullptr), kInvalidArgument);
   EXPECT_EQ(plug.controller->getEditorState(nullptr), kInvalidArgument);
   EXPECT_EQ(plug.State(), before);
-  EXPECT_EQ(plug.controller->getParamNormalized(6), 0.25);
+  EXPECT_EQ(plug.controller->getParamNormalized(kThresh), 0.25);
 }
 
 TEST(VST3State, RoundTripsEveryParameterExactly)
@@ -110,18 +111,18 @@ TEST(VST3State, RoundTripsEveryParameterExactly)
   EXPECT_EQ(restored.State(), saved);
   for (ParamID id = 0; id < kNumSlots; ++id)
     EXPECT_EQ(restored.controller->getParamNormalized(id), source.controller->getParamNormalized(id)) << id;
-  EXPECT_EQ(Slots(saved)[4], 2.0);  // EGate "3.0:1"
-  EXPECT_EQ(Slots(saved)[13], 1.0); // the blank slot can be set by a host
+  EXPECT_EQ(Slots(saved)[kEGate], 2.0);       // EGate "3.0:1"
+  EXPECT_EQ(Slots(saved)[kUnusedParam], 1.0); // the blank slot can be set by a host
 }
 
 TEST(VST3State, RestoringABypassedStateSetsTheControllersBypass)
 {
   std::vector<double> values = kDefaults;
-  values[9] = 55.0;
+  values[kMix] = 55.0;
   Instance plug;
   ASSERT_EQ(plug.Restore(MakeState(values, 1)), kResultOk);
-  EXPECT_EQ(plug.controller->getParamNormalized(65536), 1.0);
-  EXPECT_EQ(plug.Slot(9), 55.0);
+  EXPECT_EQ(plug.controller->getParamNormalized(kBypassParamId), 1.0);
+  EXPECT_EQ(plug.Slot(kMix), 55.0);
   // The processor's own switch follows the host's next "Bypass" value, not the state.
   EXPECT_EQ(plug.State().back(), 0);
 }
@@ -134,8 +135,8 @@ TEST(VST3State, RoundsEnumerationsAndClampsToTheRanges)
     double stored;
     double restored;
   };
-  const Case cases[] = {{4, 1.4, 1.0},   {8, 2.6, 2.0},   {0, -7.0, 0.0}, {6, -55.0, -40.0}, {5, 3.0, 1.9},
-                        {11, 5.0, 20.0}, {9, 1e300, 100.0}, {12, 0.0, -0.1}};
+  const Case cases[] = {{kEGate, 1.4, 1.0},   {kSpeed, 2.6, 2.0},   {kLkAhead, -7.0, 0.0}, {kThresh, -55.0, -40.0},
+                        {kRatio, 3.0, 1.9},   {kSCHPF, 5.0, 20.0},  {kMix, 1e300, 100.0},  {kClipThsh, 0.0, -0.1}};
   for (const Case& c : cases)
   {
     std::vector<double> values = kDefaults;
@@ -146,21 +147,21 @@ TEST(VST3State, RoundsEnumerationsAndClampsToTheRanges)
   }
   // A value that is not a number leaves the parameter as it was.
   std::vector<double> values = kDefaults;
-  values[7] = std::numeric_limits<double>::quiet_NaN();
-  values[9] = std::numeric_limits<double>::infinity();
+  values[kGain] = std::numeric_limits<double>::quiet_NaN();
+  values[kMix] = std::numeric_limits<double>::infinity();
   Instance plug;
   ASSERT_EQ(plug.Restore(MakeState(values, 0)), kResultOk);
-  EXPECT_EQ(plug.Slot(7), 0.0);
-  EXPECT_EQ(plug.Slot(9), 100.0);
+  EXPECT_EQ(plug.Slot(kGain), 0.0);
+  EXPECT_EQ(plug.Slot(kMix), 100.0);
 }
 
 TEST(VST3State, ShortEmptyAndLongStreams)
 {
   std::vector<double> changed = kDefaults;
-  changed[5] = 0.5;
-  changed[6] = -30.0;
-  changed[9] = 60.0;
-  changed[13] = 1.0;
+  changed[kRatio] = 0.5;
+  changed[kThresh] = -30.0;
+  changed[kMix] = 60.0;
+  changed[kUnusedParam] = 1.0;
   const std::vector<uint8_t> full = MakeState(changed, 0);
 
   struct Case
@@ -193,7 +194,7 @@ TEST(VST3State, ShortEmptyAndLongStreams)
   MemoryStream stream(longer);
   ASSERT_EQ(plug.component->setState(&stream), kResultOk);
   EXPECT_EQ(Slots(plug.State()), changed);
-  EXPECT_EQ(plug.controller->getParamNormalized(65536), 1.0);
+  EXPECT_EQ(plug.controller->getParamNormalized(kBypassParamId), 1.0);
   EXPECT_EQ(stream.Position(), 116);
 
   // A state that starts inside a larger stream is read from the stream's position.
@@ -212,7 +213,7 @@ TEST(VST3State, ShortEmptyAndLongStreams)
 TEST(VST3State, AMissingOrShortFlagIsReadAsFarAsTheStreamGoes)
 {
   std::vector<double> changed = kDefaults;
-  changed[6] = -30.0;
+  changed[kThresh] = -30.0;
   const std::vector<uint8_t> bypassed = MakeState(changed, 1);
   using E = MemoryStream::EReadErrors;
   struct Case
@@ -232,18 +233,18 @@ TEST(VST3State, AMissingOrShortFlagIsReadAsFarAsTheStreamGoes)
   for (const Case& c : cases)
   {
     Instance plug;
-    ASSERT_EQ(plug.controller->setParamNormalized(65536, 1.0), kResultOk);
+    ASSERT_EQ(plug.controller->setParamNormalized(kBypassParamId, 1.0), kResultOk);
     const std::vector<uint8_t> bytes(bypassed.begin(), bypassed.begin() + static_cast<std::ptrdiff_t>(c.length));
     EXPECT_EQ(plug.Restore(bytes, c.errors), c.result) << c.name;
     EXPECT_EQ(Slots(plug.State()), changed) << c.name;
-    EXPECT_EQ(plug.controller->getParamNormalized(65536), c.bypassAfter) << c.name;
+    EXPECT_EQ(plug.controller->getParamNormalized(kBypassParamId), c.bypassAfter) << c.name;
   }
 }
 
 TEST(VST3State, ReadErrorsEndTheReadExceptForWaveLab)
 {
   std::vector<double> changed = kDefaults;
-  changed[7] = 12.5;
+  changed[kGain] = 12.5;
   const std::vector<uint8_t> full = MakeState(changed, 0);
   using E = MemoryStream::EReadErrors;
   struct Case
@@ -263,7 +264,7 @@ TEST(VST3State, ReadErrorsEndTheReadExceptForWaveLab)
     HostApplication app(c.host);
     Instance plug(&app);
     EXPECT_EQ(plug.Restore(full, c.errors), c.result);
-    EXPECT_EQ(plug.Slot(7), c.result == kResultOk ? 12.5 : 0.0);
+    EXPECT_EQ(plug.Slot(kGain), c.result == kResultOk ? 12.5 : 0.0);
   }
 }
 
@@ -284,7 +285,8 @@ TEST(VST3State, SurvivesRandomStreams)
     // Whatever came in, every value stays inside its parameter's range.
     for (ParamID id = 0; id < 16; ++id)
     {
-      const ParamValue v = plug.controller->getParamNormalized(id < 14 ? id : 65536 + (id - 14));
+      const ParamValue v =
+        plug.controller->getParamNormalized(id < kNumParams ? id : kBypassParamId + (id - kNumParams));
       ASSERT_TRUE(v >= 0.0 && v <= 1.0) << "stream " << i << " param " << id;
     }
   }
@@ -301,7 +303,7 @@ TEST(VST3State, TheControllerKeepsNoStateOfItsOwn)
   EXPECT_EQ(plug.controller->setEditorState(&input), kResultOk);
   EXPECT_EQ(plug.controller->setComponentState(&input), kResultOk);
   EXPECT_EQ(input.Position(), 0); // nothing read
-  EXPECT_EQ(plug.controller->getParamNormalized(65536), 0.0);
+  EXPECT_EQ(plug.controller->getParamNormalized(kBypassParamId), 0.0);
 }
 
 } // namespace
