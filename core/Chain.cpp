@@ -126,10 +126,7 @@ inline float Clamp(float d)
 
 // After a block: a filter whose feedback holds a non-finite value (only
 // absurdly large finite input can do that) starts again from silence.
-inline bool Finite(float x)
-{
-  return std::fabs(x) <= std::numeric_limits<float>::max();
-}
+inline bool Finite(float x) { return std::fabs(x) <= std::numeric_limits<float>::max(); }
 
 inline void Heal(HPLPFilter& f)
 {
@@ -151,6 +148,7 @@ inline void Heal(PeakingFilter& f)
     f.mOut = 0.0f;
   }
 }
+
 // The compressor's law: the power capped at 1.0. Where the base and the
 // exponent sit on the same side of 1 and 0 the power is at least 1
 // (powf(x, 0) and powf(1, y) are exactly 1, and a power that is
@@ -167,10 +165,7 @@ inline float CompressorGain(float base, float exponent)
 // Whether the gate's power is known to be at least 1 without the call (as
 // for the compressor above). Such a power cannot undercut the compressor's
 // gain, which is at most 1.
-inline bool GateOpen(float sum, float exponent)
-{
-  return sum >= 1.0f && exponent >= 0.0f;
-}
+inline bool GateOpen(float sum, float exponent) { return sum >= 1.0f && exponent >= 0.0f; }
 } // namespace
 
 // Values fixed for a whole block.

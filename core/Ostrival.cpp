@@ -47,7 +47,8 @@ iplug::Config MakeConfig()
 }
 } // namespace
 
-Ostrival::Ostrival(const iplug::InstanceInfo& info) : iplug::Plugin(info, MakeConfig())
+Ostrival::Ostrival(const iplug::InstanceInfo& info)
+: iplug::Plugin(info, MakeConfig())
 {
   using iplug::IParam;
 
@@ -62,12 +63,12 @@ Ostrival::Ostrival(const iplug::InstanceInfo& info) : iplug::Plugin(info, MakeCo
   GetParam(kSideCh)->InitEnum("SideCh", mSideChainExt ? 1 : 0, 2, "", 0, "", "IntSC", "ExtSC");
   GetParam(kProcess)->InitEnum("Process", mProcessOn ? 1 : 0, 2, "", 0, "", "Out", "Processing");
   GetParam(kEGate)->InitEnum("EGate", mEGateMode, 3, "", 0, "", "1.5:1", "Out", "3.0:1");
-  GetParam(kRatio)->InitDouble("Ratio", static_cast<double>(mRatio), 0.1, 1.9, 0.01, "", 0, "", IParam::ShapeLinear(),
-                               IParam::kUnitCustom, nullptr);
+  GetParam(kRatio)->InitDouble("Ratio", static_cast<double>(mRatio), 0.1, 1.9, 0.01, "", 0, "",
+                               IParam::ShapeLinear(), IParam::kUnitCustom, nullptr);
   GetParam(kThresh)->InitDouble("Thresh", static_cast<double>(mThreshDb), -40.0, 0.0, 0.1, "dB", 0, "",
                                 IParam::ShapeLinear(), IParam::kUnitCustom, nullptr);
-  GetParam(kGain)->InitDouble("Gain", static_cast<double>(mGainDb), 0.0, 20.0, 0.1, "dB", 0, "", IParam::ShapeLinear(),
-                              IParam::kUnitCustom, nullptr);
+  GetParam(kGain)->InitDouble("Gain", static_cast<double>(mGainDb), 0.0, 20.0, 0.1, "dB", 0, "",
+                              IParam::ShapeLinear(), IParam::kUnitCustom, nullptr);
   GetParam(kSpeed)->InitEnum("Speed", mSpeedMode, 3, "", 0, "", "Normal", "Fast", "Slow");
   GetParam(kMix)->InitDouble("Mix", static_cast<double>(mMix), 0.0, 100.0, 1.0, "%", 0, "", IParam::ShapeLinear(),
                              IParam::kUnitCustom, nullptr);
