@@ -266,6 +266,12 @@ inline void Ostrival::DetectRun(RunScratch& s, const BlockConstants& c, int n)
   __m128 compEnv = _mm_loadu_ps(mCompEnv);
   __m128 gateEnv = _mm_loadu_ps(mGateEnv);
   int ringIdx = mRingIdx;
+  // The block's constants in registers: the stores below may alias the
+  // vector and the flags as far as the compiler knows.
+  const __m128 coefs = c.smoothCoefs;
+  const float compFloor = c.compFloor, invThreshLin = c.invThreshLin;
+  const int pair = c.pairedLane;
+  const bool lookAheadOn = c.lookAheadOn, sideChainExt = c.sideChainExt;
   __m128 in = _mm_setzero_ps(), scHp = _mm_setzero_ps(), scLevel = _mm_setzero_ps();
   float detLevel = 0.0f, delayedDet = 0.0f;
 
@@ -287,7 +293,7 @@ inline void Ostrival::DetectRun(RunScratch& s, const BlockConstants& c, int n)
     // side-chain cursors are read only where they are the source; their
     // members receive the run's last sample after it either way.
     scHp = HPLPFilter::ProcessHighPass2(*mSCFilterL, *mSCFilterR,
-                                        c.sideChainExt ? ReadPair(mSCPtrL + i, mSCPtrR + i) : in, sc);
+                                        sideChainExt ? ReadPair(mSCPtrL + i, mSCPtrR + i) : in, sc);
 
     scLevel = _mm_and_ps(PeakingFilter::Process2(*mDeEssFilterL, *mDeEssFilterR, scHp, deEss),
                          _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)));
@@ -298,17 +304,17 @@ inline void Ostrival::DetectRun(RunScratch& s, const BlockConstants& c, int n)
     // the audio it controls; with it, the level runs ahead of that audio.
     delayedDet = mDetLine[ringIdx];
     mDetLine[ringIdx] = detLevel;
-    if (!c.lookAheadOn)
+    if (!lookAheadOn)
       detLevel = delayedDet;
 
     // Power relative to the threshold: 1.0 at the threshold.
-    detLevel = detLevel * c.invThreshLin;
+    detLevel = detLevel * invThreshLin;
     detLevel = detLevel * detLevel;
 
-    compEnv = StepLanes(compEnv, c.smoothCoefs, detLevel, c.compFloor);
-    s.compBase[i] = 1.0f / PairSum(compEnv, c.pairedLane);
-    gateEnv = StepLanes(gateEnv, c.smoothCoefs, detLevel, kLaneFloor);
-    s.gateSum[i] = PairSum(gateEnv, c.pairedLane);
+    compEnv = StepLanes(compEnv, coefs, detLevel, compFloor);
+    s.compBase[i] = 1.0f / PairSum(compEnv, pair);
+    gateEnv = StepLanes(gateEnv, coefs, detLevel, kLaneFloor);
+    s.gateSum[i] = PairSum(gateEnv, pair);
   }
   if (n <= 0)
     return;
@@ -354,7 +360,7 @@ inline void Ostrival::DetectRun(RunScratch& s, const BlockConstants& c, int n)
 inline void Ostrival::GainRun(RunScratch& s, const BlockConstants& c, int n)
 {
   const float compExp = mCompExp, gateExp = mGateExp, makeupLin = mMakeupLin, invClipLin = mInvClipLin;
-  const bool gateOut = mEGateMode == kEGateOut, clipOn = mOutClipOn;
+  const bool gateOut = mEGateMode == kEGateOut, clipOn = mOutClipOn, lookAheadOn = c.lookAheadOn, stereo = c.stereo;
   float compGain = mCompGain, gateGain = mGateGain, finalGain = mFinalGain, delayedGain = mDelayedGain,
         wetDelayedL = mWetDelayedL, wetDelayedR = mWetDelayedR, dryOutL = mDryL, dryOutR = mDryR, clipL = mClipInL,
         clipR = mClipInR, totalGain = mTotalGain, minGain = mBlockMinGain;
@@ -380,7 +386,7 @@ inline void Ostrival::GainRun(RunScratch& s, const BlockConstants& c, int n)
     // delayed gain acts on the delayed audio.
     delayedGain = mGainLine[s.slot[i]];
     mGainLine[s.slot[i]] = finalGain;
-    if (c.lookAheadOn && finalGain > delayedGain)
+    if (lookAheadOn && finalGain > delayedGain)
       finalGain = delayedGain;
 
     totalGain = finalGain * makeupLin;
@@ -401,7 +407,7 @@ inline void Ostrival::GainRun(RunScratch& s, const BlockConstants& c, int n)
       // The clipper input; the clipper's output replaces the wet sample in
       // the next pass.
       clipL = wetOutL * invClipLin;
-      if (c.stereo)
+      if (stereo)
       {
         clipR = wetOutR * invClipLin;
         if (std::fabs(clipL) > kClipIndicator || std::fabs(clipR) > kClipIndicator)
