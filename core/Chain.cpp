@@ -165,7 +165,7 @@ inline float CompressorGain(float base, float exponent)
 // Whether the gate's power is known to be at least 1 without the call (as
 // for the compressor above). Such a power cannot undercut the compressor's
 // gain, which is at most 1.
-inline bool GateOpen(float sum, float exponent) { return sum >= 1.0f && exponent >= 0.0f; }
+inline bool GateKnownOpen(float sum, float exponent) { return sum >= 1.0f && exponent >= 0.0f; }
 } // namespace
 
 // Values fixed for a whole block.
@@ -203,7 +203,7 @@ struct Ostrival::RunScratch
   alignas(16) float downL[kRun];
   alignas(16) float downR[kRun];
   int clipAt[kRun];
-  int clipped;
+  int clipped; // entries of clipInL, clipInR and clipAt in use
 };
 
 // Any thread; no allocation. The rational fit of tanh that the clipper's
@@ -375,7 +375,7 @@ inline void Ostrival::GainRun(RunScratch& s, const BlockConstants& c, int n)
     // 1.0 on the meter, gate open.
     finalGain = compGain;
     gateGain = 1.0f;
-    if (!gateOut && !GateOpen(s.gateSum[i], gateExp))
+    if (!gateOut && !GateKnownOpen(s.gateSum[i], gateExp))
     {
       gateGain = powf(s.gateSum[i], gateExp);
       if (compGain > gateGain)
@@ -459,7 +459,7 @@ inline void Ostrival::GainRun(RunScratch& s, const BlockConstants& c, int n)
 // value the call would have given.
 inline void Ostrival::FinishGateGain(float lastSum)
 {
-  if (mEGateMode != kEGateOut && GateOpen(lastSum, mGateExp))
+  if (mEGateMode != kEGateOut && GateKnownOpen(lastSum, mGateExp))
     mGateGain = powf(lastSum, mGateExp);
 }
 
