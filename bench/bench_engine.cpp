@@ -43,11 +43,11 @@ void ProcessBench(benchmark::State& state, Form form, bool clip, bool lookAhead,
   SetParam(*plug, kLkAhead, lookAhead ? 1 : 0);
   SetParam(*plug, kOutClip, clip ? 1 : 0);
   SetParam(*plug, kSideCh, sideChain ? 1 : 0);
-  SetParam(*plug, kEGate, gate ? 0 : 1);
+  SetParam(*plug, kEGate, gate ? kEGate15To1 : kEGateOut);
   SetParam(*plug, kRatio, 0.333);
   SetParam(*plug, kThresh, -32.0);
   SetParam(*plug, kGain, 10.0);
-  SetParam(*plug, kSpeed, 1);
+  SetParam(*plug, kSpeed, kSpeedFast);
   SetParam(*plug, kDeEss, 8.0);
   SetParam(*plug, kSCHPF, 100.0);
   SetParam(*plug, kClipThsh, -0.5);

@@ -14,8 +14,7 @@ namespace
 // (time constants of about 20.4, 43.6, 94.5 and 453 ms).
 constexpr float kSmoothBase[4] = {0.99889f, 0.99948f, 0.99976f, 0.99995f};
 
-// The de-essing emphasis: a peaking filter at 7 kHz with this Q.
-constexpr float kDeEssQ = 0.7f;
+// The de-essing emphasis's centre.
 constexpr float kDeEssFreq = 7000.0f;
 // Highest centre as a fraction of the rate: 7/16, where 7 kHz sits at
 // 16 kHz (7/8 of Nyquist). Below 16 kHz the centre follows the rate at that
@@ -25,6 +24,13 @@ constexpr float kDeEssFreq = 7000.0f;
 // exactly 7 kHz.
 constexpr float kDeEssHighestFraction = 0.4375f;
 } // namespace
+
+// Any thread; the centre of the de-essing emphasis at a rate.
+float Ostrival::DeEssCentre(float sampleRate)
+{
+  const float highestCentre = sampleRate * kDeEssHighestFraction;
+  return highestCentre < kDeEssFreq ? highestCentre : kDeEssFreq;
+}
 
 // Audio thread (automation inside a block) or main thread (editor edits,
 // initialisation, state and preset recall); no allocation.
@@ -66,10 +72,10 @@ void Ostrival::Calc()
   mSrRatio = 44100.0f / mSampleRate;
 
   float gateSlope = 0.0f; // "Out" and anything unknown: no expansion
-  if (mEGateMode == 0)
-    gateSlope = 0.5f; // "1.5:1"
-  else if (mEGateMode == 2)
-    gateSlope = 2.0f; // "3.0:1"
+  if (mEGateMode == kEGate15To1)
+    gateSlope = 0.5f;
+  else if (mEGateMode == kEGate30To1)
+    gateSlope = 2.0f;
   mGateExp = 0.25f * gateSlope;
 
   mCompExp = (1.0f - mRatio) * 0.25f;
@@ -78,8 +84,7 @@ void Ostrival::Calc()
   mWetGain = mMix / 100.0f;
   mDryGain = 1.0f - mWetGain;
   mDeEssLin = powf(10.0f, mDeEssDb / 20.0f);
-  const float highestCentre = mSampleRate * kDeEssHighestFraction;
-  mDeEssFreq = highestCentre < kDeEssFreq ? highestCentre : kDeEssFreq;
+  mDeEssFreq = DeEssCentre(mSampleRate);
 
   // The emphasis filters take the linear de-essing value in their gain-in-dB
   // slot, so even DeEss 0 dB boosts the centre by 1 dB: the detector's voicing.

@@ -23,9 +23,6 @@ constexpr double kGateLampClosing = 0.0;
 constexpr double kGateLampOut = 0.7;
 constexpr double kGateLampOpen = 1.0;
 
-// The EGate parameter's "Out" index.
-constexpr int kEGateOut = 1;
-
 void SetLED(iplug::igraphics::IGraphics& g, int tag, double value)
 {
   if (iplug::igraphics::IControl* pControl = g.GetControlWithTag(tag))

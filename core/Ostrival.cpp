@@ -97,33 +97,33 @@ Ostrival::Ostrival(const iplug::InstanceInfo& info)
   const double kClipMin = static_cast<double>(-0.1f);
 
   MakeDefaultPreset("Default", 1);
-  MakePresetFromNamedParams("Vocal", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 0, kRatio,
-                            kRatio0333, kThresh, -32.0, kGain, 10.0, kSpeed, 1, kMix, 100.0, kDeEss, 8.0, kSCHPF,
-                            100.0, kClipThsh, -0.5);
-  MakePresetFromNamedParams("Leveler", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 1, kRatio,
-                            kRatio0142, kThresh, -28.0, kGain, 15.0, kSpeed, 2, kMix, 100.0, kDeEss, 0.0, kSCHPF,
-                            70.0, kClipThsh, kClipMin);
-  MakePresetFromNamedParams("G-Snare", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 2, kRatio,
-                            kRatio014, kThresh, -26.0, kGain, 10.0, kSpeed, 1, kMix, 100.0, kDeEss, 2.5, kSCHPF, 50.0,
-                            kClipThsh, -0.5);
-  MakePresetFromNamedParams("HeavyParal", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 1,
-                            kRatio, kRatio01, kThresh, -40.0, kGain, 20.0, kSpeed, 1, kMix, 40.0, kDeEss, 0.0,
+  MakePresetFromNamedParams("Vocal", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGate15To1, kRatio,
+                            kRatio0333, kThresh, -32.0, kGain, 10.0, kSpeed, kSpeedFast, kMix, 100.0, kDeEss, 8.0,
+                            kSCHPF, 100.0, kClipThsh, -0.5);
+  MakePresetFromNamedParams("Leveler", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGateOut, kRatio,
+                            kRatio0142, kThresh, -28.0, kGain, 15.0, kSpeed, kSpeedSlow, kMix, 100.0, kDeEss, 0.0,
+                            kSCHPF, 70.0, kClipThsh, kClipMin);
+  MakePresetFromNamedParams("G-Snare", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGate30To1,
+                            kRatio, kRatio014, kThresh, -26.0, kGain, 10.0, kSpeed, kSpeedFast, kMix, 100.0, kDeEss,
+                            2.5, kSCHPF, 50.0, kClipThsh, -0.5);
+  MakePresetFromNamedParams("HeavyParal", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGateOut,
+                            kRatio, kRatio01, kThresh, -40.0, kGain, 20.0, kSpeed, kSpeedFast, kMix, 40.0, kDeEss, 0.0,
                             kSCHPF, 50.0, kClipThsh, -0.5);
-  MakePresetFromNamedParams("AcousticG", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 1, kRatio,
-                            kRatio0333, kThresh, -29.0, kGain, 10.0, kSpeed, 0, kMix, 80.0, kDeEss, 2.0, kSCHPF,
-                            70.0, kClipThsh, -0.5);
-  MakePresetFromNamedParams("Expander", 13, kLkAhead, 1, kOutClip, 0, kSideCh, 0, kProcess, 1, kEGate, 1, kRatio,
-                            1.25, kThresh, 0.0, kGain, 3.0, kSpeed, 1, kMix, 100.0, kDeEss, 0.0, kSCHPF, 70.0,
-                            kClipThsh, kClipMin);
-  MakePresetFromNamedParams("SoftGate", 13, kLkAhead, 1, kOutClip, 0, kSideCh, 0, kProcess, 1, kEGate, 0, kRatio,
-                            1.0, kThresh, -29.0, kGain, 0.0, kSpeed, 0, kMix, 100.0, kDeEss, 0.0, kSCHPF, 70.0,
-                            kClipThsh, kClipMin);
-  MakePresetFromNamedParams("BusGlue", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 1, kRatio,
-                            kRatio0714, kThresh, -24.0, kGain, 4.5, kSpeed, 0, kMix, 100.0, kDeEss, 0.0, kSCHPF,
-                            70.0, kClipThsh, -0.5);
-  MakePresetFromNamedParams("BassGtr", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, 1, kRatio,
-                            0.25, kThresh, -29.0, kGain, 10.0, kSpeed, 0, kMix, 100.0, kDeEss, 0.0, kSCHPF, 50.0,
-                            kClipThsh, kClipMin);
+  MakePresetFromNamedParams("AcousticG", 13, kLkAhead, 1, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGateOut,
+                            kRatio, kRatio0333, kThresh, -29.0, kGain, 10.0, kSpeed, kSpeedNormal, kMix, 80.0, kDeEss,
+                            2.0, kSCHPF, 70.0, kClipThsh, -0.5);
+  MakePresetFromNamedParams("Expander", 13, kLkAhead, 1, kOutClip, 0, kSideCh, 0, kProcess, 1, kEGate, kEGateOut,
+                            kRatio, 1.25, kThresh, 0.0, kGain, 3.0, kSpeed, kSpeedFast, kMix, 100.0, kDeEss, 0.0,
+                            kSCHPF, 70.0, kClipThsh, kClipMin);
+  MakePresetFromNamedParams("SoftGate", 13, kLkAhead, 1, kOutClip, 0, kSideCh, 0, kProcess, 1, kEGate, kEGate15To1,
+                            kRatio, 1.0, kThresh, -29.0, kGain, 0.0, kSpeed, kSpeedNormal, kMix, 100.0, kDeEss, 0.0,
+                            kSCHPF, 70.0, kClipThsh, kClipMin);
+  MakePresetFromNamedParams("BusGlue", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGateOut, kRatio,
+                            kRatio0714, kThresh, -24.0, kGain, 4.5, kSpeed, kSpeedNormal, kMix, 100.0, kDeEss, 0.0,
+                            kSCHPF, 70.0, kClipThsh, -0.5);
+  MakePresetFromNamedParams("BassGtr", 13, kLkAhead, 0, kOutClip, 1, kSideCh, 0, kProcess, 1, kEGate, kEGateOut, kRatio,
+                            0.25, kThresh, -29.0, kGain, 10.0, kSpeed, kSpeedNormal, kMix, 100.0, kDeEss, 0.0, kSCHPF,
+                            50.0, kClipThsh, kClipMin);
 
   // DSP objects, in this order; the delays are as long as the resampler's
   // latency.

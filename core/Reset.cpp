@@ -5,7 +5,6 @@
 namespace
 {
 constexpr float kDCBlockerHz = 1.0f;
-constexpr float kDeEssQ = 0.7f;
 
 // Look-ahead length by rate band, about 2.1 to 2.3 ms in every family of
 // rates; each boundary belongs to the higher band.
@@ -34,6 +33,15 @@ void ClearLookAheadLines(AudioLine& audio, Line& det, Line& gain, int length)
 }
 } // namespace
 
+// Hosts are told only when the value really changes: a VST3 host restarts the
+// component for each report.
+void Ostrival::ReportLatency()
+{
+  const int latency = mLookAheadLen + mResampler->GetLatency();
+  if (latency != GetLatency())
+    SetLatency(latency);
+}
+
 // Main thread (AAX: also the audio thread when a render call brings a larger
 // block). Allocates: the two latency-match delays get fresh arrays.
 void Ostrival::OnReset()
@@ -55,11 +63,7 @@ void Ostrival::OnReset()
 
   mRingIdx = 0;
   mLookAheadLen = LookAheadLength(mSampleRate);
-  // Hosts are told only when the value really changes: a VST3 host restarts
-  // the component for each report.
-  const int latency = mLookAheadLen + mResampler->GetLatency();
-  if (latency != GetLatency())
-    SetLatency(latency);
+  ReportLatency();
 
   ClearLookAheadLines(mAudioLine, mDetLine, mGainLine, mLookAheadLen);
 
@@ -77,11 +81,7 @@ void Ostrival::OnActivate(bool active)
   if (!active)
     return;
 
-  // Hosts are told only when the value really changes: a VST3 host restarts
-  // the component for each report.
-  const int latency = mLookAheadLen + mResampler->GetLatency();
-  if (latency != GetLatency())
-    SetLatency(latency);
+  ReportLatency();
 
   ClearLookAheadLines(mAudioLine, mDetLine, mGainLine, mLookAheadLen);
   mResampler->ClearResampler();

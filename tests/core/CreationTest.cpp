@@ -65,8 +65,8 @@ TEST(OstrivalCreation, MembersHoldTheirConstructionValues)
   EXPECT_EQ(plug.mDeEssDb, 0.0f);
   EXPECT_EQ(plug.mSCHPFHz, 70.0f);
   EXPECT_EQ(plug.mClipThreshDb, -0.1f);
-  EXPECT_EQ(plug.mEGateMode, 1);
-  EXPECT_EQ(plug.mSpeedMode, 0);
+  EXPECT_EQ(plug.mEGateMode, kEGateOut);
+  EXPECT_EQ(plug.mSpeedMode, kSpeedNormal);
   EXPECT_FALSE(plug.mSCConnectedL || plug.mSCConnectedR || plug.mStereoOut || plug.mSideChainExt);
   EXPECT_FALSE(plug.mLookAheadOn || plug.mOutClipOn || plug.mClipDetected || plug.mMeterReady || plug.mUIBuilt);
   EXPECT_TRUE(plug.mFirstIdle);

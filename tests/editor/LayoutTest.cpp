@@ -220,7 +220,7 @@ TEST_F(EditorTest, OpeningShowsParameterValuesAndLeavesMeterLEDsDark)
 {
   // Values from before the editor existed reach the controls at opening.
   SetFromHost(kThresh, -30.0);
-  SetFromHost(kEGate, 2);
+  SetFromHost(kEGate, kEGate30To1);
   Open();
   EXPECT_DOUBLE_EQ(Control(kPosThresh).GetValue(), 0.25);
   EXPECT_DOUBLE_EQ(Control(kPosEGate).GetValue(), 1.0);

@@ -68,7 +68,7 @@ TEST_F(LedRefreshTest, WithoutAnEditorTheRefreshWaitsAndTheReadyFlagStays)
 
 TEST_F(LedRefreshTest, NothingChangesWhileTheReadyFlagIsClear)
 {
-  SetFromHost(kEGate, 0);
+  SetFromHost(kEGate, kEGate15To1);
   Open();
   Meter(0.05f, 0.5f, true);
   Tick();
@@ -115,27 +115,28 @@ TEST_F(LedRefreshTest, GateLampAndClipLED)
   Open();
   struct Row
   {
-    int eGate;
+    EGateMode eGate;
     float gateGain;
     double lamp;
   };
   const Row kRows[] = {
-    {1, 0.5f, 0.7}, {1, 1.f, 0.7}, {0, 0.999f, 0.0}, {0, 1.f, 1.0}, {2, 0.999f, 0.0}, {2, 1.f, 1.0},
+    {kEGateOut, 0.5f, 0.7},  {kEGateOut, 1.f, 0.7},      {kEGate15To1, 0.999f, 0.0},
+    {kEGate15To1, 1.f, 1.0}, {kEGate30To1, 0.999f, 0.0}, {kEGate30To1, 1.f, 1.0},
   };
   for (const Row& row : kRows)
   {
     SetFromHost(kEGate, row.eGate);
-    Meter(1.f, row.gateGain, row.eGate == 2);
+    Meter(1.f, row.gateGain, row.eGate == kEGate30To1);
     Tick();
     EXPECT_EQ(LED(kCtrlTagGateLED), row.lamp) << "EGate " << row.eGate << ", gate gain " << row.gateGain;
-    EXPECT_EQ(LED(kCtrlTagClipLED), row.eGate == 2 ? 1.0 : 0.0);
+    EXPECT_EQ(LED(kCtrlTagClipLED), row.eGate == kEGate30To1 ? 1.0 : 0.0);
   }
 }
 
 TEST_F(LedRefreshTest, ProcessOutShowsOnlyTheLampsMiddleFrame)
 {
   Open();
-  SetFromHost(kEGate, 0);
+  SetFromHost(kEGate, kEGate15To1);
   Meter(0.05f, 0.5f, true);
   Tick();
   ASSERT_EQ(Lit().size(), 9u);
@@ -224,7 +225,7 @@ TEST_F(LedRefreshTest, RealAudioLightsTheLadderAndTheClipLED)
   SetFromHost(kGain, 20.0);
   SetFromHost(kOutClip, 1);
   SetFromHost(kClipThsh, -10.0);
-  SetFromHost(kEGate, 0);
+  SetFromHost(kEGate, kEGate15To1);
   Open();
 
   RunAudio(24000, LoudTone);

@@ -57,7 +57,7 @@ TEST_F(EditorTest, SwitchClicksStepThroughTheValuesAndWrap)
     }
   }
   // The chain's mirrors follow the clicks.
-  EXPECT_EQ(mPlug->mEGateMode, 1);
+  EXPECT_EQ(mPlug->mEGateMode, kEGateOut);
   EXPECT_TRUE(mPlug->mProcessOn);
 }
 
@@ -76,7 +76,7 @@ TEST_F(EditorTest, OnlyTheGateLampAndTheClipStripLieUnderOtherControls)
   const IRECT lamp = Control(kPosGateLED).GetRECT();
   EXPECT_EQ(g.GetMouseControl(lamp.MW(), lamp.MH()), &Control(kPosEGate));
   Click(lamp.MW(), lamp.MH());
-  EXPECT_EQ(mPlug->GetParam(kEGate)->Int(), 2);
+  EXPECT_EQ(mPlug->GetParam(kEGate)->Int(), kEGate30To1);
 
   // The half-point strip shared by the clip LED and the ClipThsh knob
   // belongs to the knob.

@@ -169,7 +169,7 @@ TEST(Chain, SpeedChangesOnlyWhichLanePairsWithTheFastest)
   Process(*plug, b);
   float lanes[4];
   std::copy(std::begin(plug->mCompEnv), std::end(plug->mCompEnv), lanes);
-  SetParam(*plug, kSpeed, 2);
+  SetParam(*plug, kSpeed, kSpeedSlow);
   EXPECT_TRUE(std::equal(std::begin(lanes), std::end(lanes), std::begin(plug->mCompEnv)));
   Buffers one(1);
   Process(*plug, one);

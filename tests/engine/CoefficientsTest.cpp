@@ -25,9 +25,9 @@ TEST(Calc, DerivedValuesMatchTheirFormulas)
 {
   const DerivedCase cases[] = {
     // Gate exponent by EGate mode.
-    {kEGate, 1, &Ostrival::mGateExp, 0.0f, 0},
-    {kEGate, 0, &Ostrival::mGateExp, 0.125f, 0},
-    {kEGate, 2, &Ostrival::mGateExp, 0.5f, 0},
+    {kEGate, kEGateOut, &Ostrival::mGateExp, 0.0f, 0},
+    {kEGate, kEGate15To1, &Ostrival::mGateExp, 0.125f, 0},
+    {kEGate, kEGate30To1, &Ostrival::mGateExp, 0.5f, 0},
     // Compressor exponent (1 - ratio) / 4, negative above 1.
     {kRatio, 1.0, &Ostrival::mCompExp, 0.0f, 0},
     {kRatio, 0.1, &Ostrival::mCompExp, 0.225f, 1e-7f},
@@ -192,7 +192,7 @@ TEST(OnParamChange, IndicesWithoutAMirrorOnlyRecompute)
   ProbeOstrival plug;
   // The framework holds new values that have not been reported yet.
   plug.GetParam(kRatio)->Set(0.5);
-  plug.GetParam(kEGate)->Set(2.0);
+  plug.GetParam(kEGate)->Set(kEGate30To1);
   plug.SetSampleRate(44100.0);
 
   for (int idx : {int{kUnusedParam}, -1, 14, 1000})
@@ -200,7 +200,7 @@ TEST(OnParamChange, IndicesWithoutAMirrorOnlyRecompute)
     SCOPED_TRACE(idx);
     plug.OnParamChange(idx);
     EXPECT_EQ(plug.mRatio, 1.0f);
-    EXPECT_EQ(plug.mEGateMode, 1);
+    EXPECT_EQ(plug.mEGateMode, kEGateOut);
     EXPECT_EQ(plug.mCompExp, 0.0f);
     EXPECT_EQ(plug.mSrRatio, 1.0f);
     EXPECT_NEAR(plug.mSCFilterL->mPoleCoef, 0.9900762f, 2e-7f);
@@ -215,16 +215,16 @@ TEST(OnParamChange, ConvertsEachParameterIntoItsMirror)
   SetParam(plug, kOutClip, 1);
   SetParam(plug, kSideCh, 1);
   SetParam(plug, kProcess, 0);
-  SetParam(plug, kEGate, 2);
-  SetParam(plug, kSpeed, 2);
+  SetParam(plug, kEGate, kEGate30To1);
+  SetParam(plug, kSpeed, kSpeedSlow);
   SetParam(plug, kRatio, 0.333);
   SetParam(plug, kSCHPF, 123.0);
   EXPECT_TRUE(plug.mLookAheadOn);
   EXPECT_TRUE(plug.mOutClipOn);
   EXPECT_TRUE(plug.mSideChainExt);
   EXPECT_FALSE(plug.mProcessOn);
-  EXPECT_EQ(plug.mEGateMode, 2);
-  EXPECT_EQ(plug.mSpeedMode, 2);
+  EXPECT_EQ(plug.mEGateMode, kEGate30To1);
+  EXPECT_EQ(plug.mSpeedMode, kSpeedSlow);
   EXPECT_EQ(plug.mRatio, 0.333f); // rounded to the nearest float
   EXPECT_EQ(plug.mSCHPFHz, 123.0f);
 }
