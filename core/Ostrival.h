@@ -112,9 +112,8 @@ public:
   int mEGateMode = kEGateOut;    // an EGateMode
   int mSpeedMode = kSpeedNormal; // an ESpeedMode
   // Per-sample working values: the last sample's after each block.
-  float mWetInL = 0.0f, mWetInR = 0.0f, mSCL = 0.0f, mSCR = 0.0f, mDelayedDet = 0.0f, mEnvSum = 0.0f,
-        mTotalGain = 0.0f, mWetL = 0.0f, mWetR = 0.0f, mWetDelayedL = 0.0f, mWetDelayedR = 0.0f, mDryL = 0.0f,
-        mDryR = 0.0f;
+  float mWetInL = 0.0f, mWetInR = 0.0f, mSCL = 0.0f, mSCR = 0.0f, mDelayedDet = 0.0f, mEnvSum = 0.0f, mTotalGain = 0.0f,
+        mWetL = 0.0f, mWetR = 0.0f, mWetDelayedL = 0.0f, mWetDelayedR = 0.0f, mDryL = 0.0f, mDryR = 0.0f;
   float mUpL[2] = {0.0f, 0.0f};
   float mUpR[2] = {0.0f, 0.0f};
   float mDownL = 0.0f, mDownR = 0.0f, mClipInL = 0.0f, mClipInR = 0.0f, mDelayedGain = 0.0f;

@@ -171,8 +171,8 @@ public:
   void DwnsampleBlock(const float* in0, const float* in1, float* out, int n);
 
   // Audio thread; no allocation. n calls of Upsample2 in a row, likewise.
-  void Upsample2Block(const float* inputL, const float* inputR, float* out0L, float* out0R, float* out1L,
-                      float* out1R, int n);
+  void Upsample2Block(const float* inputL, const float* inputR, float* out0L, float* out0R, float* out1L, float* out1R,
+                      int n);
 
   // Audio thread; no allocation. n calls of Dwnsample2 in a row, likewise.
   void Dwnsample2Block(const float* in0L, const float* in0R, const float* in1L, const float* in1R, float* outL,

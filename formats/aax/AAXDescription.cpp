@@ -99,8 +99,8 @@ AAX_Result DescribeEffect(AAX_ICollection* collection, const char* nameText, con
     }
   }
 
-  err |= descriptor->AddProcPtr(GenericProc(&iplug::AAX_CIPlugParameters::Create),
-                                AAX_eProcPtrID_Create_EffectParameters);
+  err |=
+    descriptor->AddProcPtr(GenericProc(&iplug::AAX_CIPlugParameters::Create), AAX_eProcPtrID_Create_EffectParameters);
   err |= descriptor->AddProcPtr(GenericProc(&iplug::AAX_CEffectGUI_IPLUG::Create), AAX_eProcPtrID_Create_EffectGUI);
 
   if (err == AAX_SUCCESS)

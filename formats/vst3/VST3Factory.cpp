@@ -8,7 +8,8 @@
 #include "VST3Export.h"
 #include "steinberg/IAudioProcessor.h"
 
-namespace {
+namespace
+{
 
 // The plug-in's identity (OstrivalIdentity.h); moduleinfo.json is made from the same values.
 namespace id = ostrival_identity;

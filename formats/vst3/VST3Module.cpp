@@ -7,7 +7,8 @@
 
 #include "VST3Export.h"
 
-namespace {
+namespace
+{
 
 std::mutex& EntryLock()
 {

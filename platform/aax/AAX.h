@@ -71,5 +71,4 @@ using AAX_CGenericProc = void (*)();
 using AAX_CProcessProc = void (*)(void* const instancesBegin[], const void* instancesEnd);
 
 // Field index of a member of a context record whose members are all pointers.
-#define AAX_FIELD_INDEX(record, member) \
-  static_cast<AAX_CFieldIndex>(offsetof(record, member) / sizeof(void*))
+#define AAX_FIELD_INDEX(record, member) static_cast<AAX_CFieldIndex>(offsetof(record, member) / sizeof(void*))

@@ -2,7 +2,6 @@
 
 #include "IPlugEditorDelegate.h"
 
-
 namespace iplug
 {
 AAX_IEffectGUI* AAX_CEffectGUI_IPLUG::Create()

@@ -50,7 +50,8 @@ public:
   virtual AAX_Result AddAudioBufferLength(AAX_CFieldIndex field) = 0;
   virtual AAX_Result AddSideChainIn(AAX_CFieldIndex field) = 0;
   virtual AAX_Result AddAuxOutputStem(AAX_CFieldIndex field, AAX_EStemFormat format, const char* name) = 0;
-  virtual AAX_Result AddMIDINode(AAX_CFieldIndex field, AAX_EMIDINodeType type, const char* name, uint32_t channelMask) = 0;
+  virtual AAX_Result AddMIDINode(AAX_CFieldIndex field, AAX_EMIDINodeType type, const char* name,
+                                 uint32_t channelMask) = 0;
   virtual AAX_Result AddMeters(AAX_CFieldIndex field, const AAX_CTypeID* meterIDs, uint32_t meterCount) = 0;
   virtual AAX_Result AddPrivateData(AAX_CFieldIndex field) = 0;
   // Null when the host cannot make one.

@@ -3,7 +3,6 @@
 #include "AAX_Exception.h"
 #include "AAX_VCollection.h"
 
-
 AAX_Result AAXRegisterPlugin(AAX_IACFCollection* hostCollection, AAX_IACFCollection** outCollection)
 {
   if (outCollection)

@@ -26,7 +26,7 @@ struct AAX_SIPlugSetupInfo
   bool mWantsSideChain = false;
   AAX_CTypeID mManufacturerID = kAAX_NoTypeID;
   AAX_CTypeID mProductID = kAAX_NoTypeID;
-  AAX_CTypeID mPluginID = kAAX_NoTypeID; // native plug-in type id
+  AAX_CTypeID mPluginID = kAAX_NoTypeID;     // native plug-in type id
   AAX_CTypeID mAudioSuiteID = kAAX_NoTypeID; // declared only when not kAAX_NoTypeID
   int32_t mLatency = 0;
 

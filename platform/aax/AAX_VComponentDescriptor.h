@@ -19,7 +19,8 @@ public:
   AAX_Result AddAudioBufferLength(AAX_CFieldIndex field) override;
   AAX_Result AddSideChainIn(AAX_CFieldIndex field) override;
   AAX_Result AddAuxOutputStem(AAX_CFieldIndex field, AAX_EStemFormat format, const char* name) override;
-  AAX_Result AddMIDINode(AAX_CFieldIndex field, AAX_EMIDINodeType type, const char* name, uint32_t channelMask) override;
+  AAX_Result AddMIDINode(AAX_CFieldIndex field, AAX_EMIDINodeType type, const char* name,
+                         uint32_t channelMask) override;
   AAX_Result AddMeters(AAX_CFieldIndex field, const AAX_CTypeID* meterIDs, uint32_t meterCount) override;
   AAX_Result AddPrivateData(AAX_CFieldIndex field) override;
   AAX_IPropertyMap* NewPropertyMap() override;

@@ -35,9 +35,7 @@ int ChannelsOfStem(AAX_IController* controller, AAX_Result (AAX_IController::*ge
 } // namespace
 
 IPlugAAX::IPlugAAX(const InstanceInfo& info, const Config& config)
-: IPlugAPIBase(config)
-, IPlugProcessor(config)
-, mInfo(info)
+  : IPlugAPIBase(config), IPlugProcessor(config), mInfo(info)
 {
   for (int i = 0; i < NIOConfigs(); ++i)
     mMaxMainInputChannels = std::max(mMaxMainInputChannels, GetIOConfig(i)->NChansOnBusSAFE(kInput, 0));

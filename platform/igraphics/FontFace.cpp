@@ -62,10 +62,7 @@ std::uint32_t NextCodepoint(const char*& utf8)
   return cp;
 }
 
-FontFace::FontFace()
-  : mImpl(new Impl)
-{
-}
+FontFace::FontFace() : mImpl(new Impl) {}
 
 FontFace::~FontFace() = default;
 

@@ -146,10 +146,7 @@ private:
 class IBitmapBase
 {
 public:
-  explicit IBitmapBase(const IBitmap& bitmap)
-    : mBitmap(bitmap)
-  {
-  }
+  explicit IBitmapBase(const IBitmap& bitmap) : mBitmap(bitmap) {}
   const IBitmap& GetBitmap() const { return mBitmap; }
 
   // The frame (counted from 1) that shows a normalised value on nFrames

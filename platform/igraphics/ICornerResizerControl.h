@@ -31,7 +31,7 @@ public:
 
 private:
   float mSize;
-  int mInitialWidth;  // the editor's size in points when the handle was made
+  int mInitialWidth; // the editor's size in points when the handle was made
   int mInitialHeight;
   IColor mColor;
   IColor mMouseOverColor;

@@ -6,10 +6,7 @@ namespace iplug
 {
 namespace igraphics
 {
-IGEditorDelegate::IGEditorDelegate(int nParams)
-  : IEditorDelegate(nParams)
-{
-}
+IGEditorDelegate::IGEditorDelegate(int nParams) : IEditorDelegate(nParams) {}
 
 IGEditorDelegate::~IGEditorDelegate() = default;
 

@@ -21,11 +21,7 @@ struct IBlend
   float mWeight = 1.f;
 
   constexpr IBlend() = default;
-  constexpr explicit IBlend(EBlend method, float weight = 1.f)
-    : mMethod(method)
-    , mWeight(weight)
-  {
-  }
+  constexpr explicit IBlend(EBlend method, float weight = 1.f) : mMethod(method), mWeight(weight) {}
 };
 
 enum class EAlign

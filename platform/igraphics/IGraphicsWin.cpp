@@ -17,10 +17,8 @@ std::string MakeLocation(const EmbeddedResource& r)
 }
 } // namespace
 
-IGraphicsWin::IGraphicsWin(IGEditorDelegate& dlg, int w, int h, int fps, float scale)
-  : IGraphics(dlg, w, h, fps, scale)
-{
-}
+IGraphicsWin::IGraphicsWin(IGEditorDelegate& dlg, int w, int h, int fps, float scale) : IGraphics(dlg, w, h, fps, scale)
+{}
 
 bool IGraphicsWin::LocateResource(const char* fileNameOrResID, const char* type, std::string& location)
 {

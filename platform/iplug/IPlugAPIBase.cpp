@@ -2,8 +2,7 @@
 
 namespace iplug
 {
-IPlugAPIBase::IPlugAPIBase(const Config& config)
-: IPluginBase(config)
+IPlugAPIBase::IPlugAPIBase(const Config& config) : IPluginBase(config)
 {
   CreateTimer();
 }

@@ -86,8 +86,7 @@ private:
   // Audio thread; no allocation. Adds the plug-in's output to the host's.
   void ProcessAccumulating(float** inputs, float** outputs, int nFrames);
 
-  VstIntPtr HostCallback(VstInt32 opCode, VstInt32 idx = 0, VstIntPtr value = 0, void* ptr = nullptr,
-                         float opt = 0.f);
+  VstIntPtr HostCallback(VstInt32 opCode, VstInt32 idx = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.f);
 
   AEffect mAEffect{};
   audioMasterCallback mHostCallback = nullptr;

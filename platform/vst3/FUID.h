@@ -4,7 +4,8 @@
 
 #include "steinberg/Types.h"
 
-namespace Steinberg {
+namespace Steinberg
+{
 
 class FUID
 {

@@ -11,7 +11,8 @@
 #include "IPlugVST3ProcessorBase.h"
 #include "SingleComponentEffect.h"
 
-namespace iplug {
+namespace iplug
+{
 
 class IPlugVST3View;
 
@@ -58,8 +59,7 @@ public:
   // --- IAudioProcessor ---
   // Main thread. Accepts one of the channel-I/O configurations.
   Steinberg::tresult setBusArrangements(Steinberg::Vst::SpeakerArrangement* inputs, Steinberg::int32 numIns,
-                                        Steinberg::Vst::SpeakerArrangement* outputs,
-                                        Steinberg::int32 numOuts) override;
+                                        Steinberg::Vst::SpeakerArrangement* outputs, Steinberg::int32 numOuts) override;
   Steinberg::tresult canProcessSampleSize(Steinberg::int32 symbolicSampleSize) override;
   Steinberg::uint32 getLatencySamples() override;
   // Main thread, inactive; allocates. Stores rate and block size, then OnReset.

@@ -3,7 +3,8 @@
 
 #include "steinberg/Types.h"
 
-namespace iplug {
+namespace iplug
+{
 
 // Host-facing ids beyond the plug-in's own parameters (whose ids are their indices).
 constexpr Steinberg::Vst::ParamID kBypassParam = 65536;

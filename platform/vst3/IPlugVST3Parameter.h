@@ -10,7 +10,8 @@
 #include "IPlugPluginBase.h"
 #include "Parameter.h"
 
-namespace iplug {
+namespace iplug
+{
 
 class IPlugVST3Parameter : public Steinberg::Vst::Parameter
 {

@@ -7,7 +7,8 @@
 #include "steinberg/IAudioProcessor.h"
 #include "steinberg/IParameterChanges.h"
 
-namespace iplug {
+namespace iplug
+{
 
 class IPlugAPIBase;
 

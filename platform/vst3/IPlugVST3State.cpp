@@ -7,13 +7,15 @@
 
 #include "IPlugVST3.h"
 
-namespace iplug {
+namespace iplug
+{
 
 using Steinberg::int32;
 using Steinberg::int64;
 using Steinberg::tresult;
 
-namespace {
+namespace
+{
 
 // One write that must take every byte: the stream's result and the count it reports both
 // count. A stream that leaves the count alone is taken at its result.

@@ -5,7 +5,8 @@
 #include "IPlugByteChunk.h"
 #include "steinberg/IBStream.h"
 
-namespace iplug {
+namespace iplug
+{
 
 class IPlugVST3;
 

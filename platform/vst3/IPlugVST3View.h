@@ -9,7 +9,8 @@
 #include "IPtr.h"
 #include "steinberg/IPlugView.h"
 
-namespace iplug {
+namespace iplug
+{
 
 class IPlugVST3;
 

@@ -8,8 +8,10 @@
 
 #include "steinberg/IEditController.h"
 
-namespace Steinberg {
-namespace Vst {
+namespace Steinberg
+{
+namespace Vst
+{
 
 class Parameter
 {

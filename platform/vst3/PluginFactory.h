@@ -7,7 +7,8 @@
 #include "FUID.h"
 #include "steinberg/IPluginFactory.h"
 
-namespace Steinberg {
+namespace Steinberg
+{
 
 // A registered class's create function: takes the registration context, returns the new
 // object with the one reference that construction gave it (or null on failure).

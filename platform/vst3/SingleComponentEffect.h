@@ -14,8 +14,10 @@
 #include "steinberg/IEditController.h"
 #include "steinberg/IUnitInfo.h"
 
-namespace Steinberg {
-namespace Vst {
+namespace Steinberg
+{
+namespace Vst
+{
 
 // One audio bus of the component as the host sees it.
 struct AudioBus

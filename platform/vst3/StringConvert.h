@@ -5,7 +5,8 @@
 
 #include "steinberg/Types.h"
 
-namespace Steinberg {
+namespace Steinberg
+{
 
 // Writes text as UTF-16 into dst, at most capacity - 1 code units plus a terminating zero,
 // never splitting a surrogate pair. Main thread; no allocation.

@@ -109,7 +109,7 @@ TEST_F(AAXModule, InstanceShowsThirteenParametersReportsItsLatencyAndOpensItsEdi
   int32_t count = 0;
   ASSERT_EQ(effect->GetNumberOfParameters(&count), AAX_SUCCESS);
   EXPECT_EQ(count, kNumHostParams);
-  const char* names[kNumHostParams] = {"LkAhead", "OutClip", "SideCh", "Process", "EGate", "Ratio", "Thresh",
+  const char* names[kNumHostParams] = {"LkAhead", "OutClip", "SideCh", "Process", "EGate", "Ratio",   "Thresh",
                                        "Gain",    "Speed",   "Mix",    "DeEss",   "SCHPF", "ClipThsh"};
   for (int32_t i = 0; i < kNumHostParams; ++i)
   {

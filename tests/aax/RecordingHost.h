@@ -50,7 +50,8 @@ public:
   T* Own(std::unique_ptr<T> object)
   {
     T* raw = object.get();
-    mObjects.push_back(std::unique_ptr<void, void (*)(void*)>(object.release(), [](void* p) { delete static_cast<T*>(p); }));
+    mObjects.push_back(
+      std::unique_ptr<void, void (*)(void*)>(object.release(), [](void* p) { delete static_cast<T*>(p); }));
     return raw;
   }
 

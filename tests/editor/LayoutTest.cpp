@@ -75,8 +75,8 @@ const IBitmap& BitmapOf(IControl& control)
 {
   if (a == b)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.L << ", " << a.T << ", " << a.R << ", " << a.B << ") vs ("
-                                       << b.L << ", " << b.T << ", " << b.R << ", " << b.B << ")";
+  return ::testing::AssertionFailure() << "(" << a.L << ", " << a.T << ", " << a.R << ", " << a.B << ") vs (" << b.L
+                                       << ", " << b.T << ", " << b.R << ", " << b.B << ")";
 }
 } // namespace
 

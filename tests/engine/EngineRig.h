@@ -35,7 +35,9 @@ public:
 // Four input channels (main L/R, side-chain L/R) and two outputs.
 struct Buffers
 {
-  explicit Buffers(int n) : in(4, std::vector<double>(static_cast<size_t>(n), 0.0)), out(2, std::vector<double>(static_cast<size_t>(n), 0.0)) {}
+  explicit Buffers(int n)
+    : in(4, std::vector<double>(static_cast<size_t>(n), 0.0)), out(2, std::vector<double>(static_cast<size_t>(n), 0.0))
+  {}
 
   int Frames() const { return static_cast<int>(in[0].size()); }
 

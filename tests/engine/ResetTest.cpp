@@ -15,8 +15,8 @@ TEST(OnReset, ChoosesTheLookAheadByRateBandAndReportsTheLatency)
     double rate;
     int lookAhead;
   };
-  const Case cases[] = {{8000, 100},   {44100, 100},  {48000, 100},  {88199, 100},  {88200, 200},
-                        {96000, 200},  {176399, 200}, {176400, 400}, {192000, 400}, {384000, 400}};
+  const Case cases[] = {{8000, 100},  {44100, 100},  {48000, 100},  {88199, 100},  {88200, 200},
+                        {96000, 200}, {176399, 200}, {176400, 400}, {192000, 400}, {384000, 400}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.rate);

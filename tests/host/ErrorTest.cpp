@@ -4,7 +4,8 @@
 
 #include "HostTestSupport.h"
 
-namespace {
+namespace
+{
 
 struct ErrorCase
 {
@@ -98,7 +99,8 @@ TEST_P(HostErrors, FailWithOneClearLine)
   EXPECT_FALSE(std::filesystem::exists(Path("out.xyz")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, HostErrors, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(kVst3, kVst2)),
+INSTANTIATE_TEST_SUITE_P(Paths, HostErrors,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(kVst3, kVst2)),
                          [](const ::testing::TestParamInfo<std::tuple<ErrorCase, std::string>>& param) {
                            return std::string(std::get<0>(param.param).name) +
                                   (std::get<1>(param.param) == kVst3 ? "_Vst3" : "_Vst2");

@@ -2,7 +2,8 @@
 // without a render in the saving run; a state belongs to the build that saved it.
 #include "HostTestSupport.h"
 
-namespace {
+namespace
+{
 
 TEST_F(HostTest, SavedStateReproducesTheRender)
 {

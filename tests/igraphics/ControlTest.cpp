@@ -11,10 +11,7 @@ namespace
 class ProbeControl : public IControl
 {
 public:
-  explicit ProbeControl(const IRECT& bounds, int paramIdx = kNoParameter)
-    : IControl(bounds, paramIdx)
-  {
-  }
+  explicit ProbeControl(const IRECT& bounds, int paramIdx = kNoParameter) : IControl(bounds, paramIdx) {}
   void Draw(IGraphics&) override {}
   void OnMouseDown(float, float, const IMouseMod& mod) override
   {

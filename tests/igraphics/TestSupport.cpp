@@ -17,8 +17,7 @@ Config TestConfig()
 }
 } // namespace
 
-TestPlugin::TestPlugin()
-  : IPlugHeadless(InstanceInfo(), TestConfig())
+TestPlugin::TestPlugin() : IPlugHeadless(InstanceInfo(), TestConfig())
 {
   GetParam(kGain)->InitDouble("Gain", 5.0, 0.0, 10.0, 0.1, "dB");
   GetParam(kMode)->InitEnum("Mode", 0, 3, "", 0, "", "A", "B", "C");

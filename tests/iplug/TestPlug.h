@@ -32,8 +32,7 @@ public:
     return c;
   }
 
-  explicit TestPlug(const iplug::Config& config = MakeConfig())
-  : iplug::IPlugHeadless(iplug::InstanceInfo(), config)
+  explicit TestPlug(const iplug::Config& config = MakeConfig()) : iplug::IPlugHeadless(iplug::InstanceInfo(), config)
   {
     GetParam(kEnum)->InitEnum("Mode", 1, 3, "", 0, "", "A", "B", "C");
     GetParam(kDouble)->InitDouble("Gain", 0.0, -10.0, 10.0, 0.1, "dB");

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <thread>
 
-namespace vst2test {
-namespace {
+namespace vst2test
+{
+namespace
+{
 
 TEST_F(VST2Test, EditorOpensIdlesAndClosesAgainAndAgain)
 {

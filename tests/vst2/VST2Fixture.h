@@ -8,7 +8,8 @@
 #include <cmath>
 #include <memory>
 
-namespace vst2test {
+namespace vst2test
+{
 
 /** Loads the library for each test and creates instances through an entry point. */
 class VST2Test : public ::testing::Test

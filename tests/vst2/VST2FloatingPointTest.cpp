@@ -11,8 +11,10 @@
 #include <sstream>
 #include <string>
 
-namespace vst2test {
-namespace {
+namespace vst2test
+{
+namespace
+{
 
 using testsupport::FpSignal;
 

@@ -10,8 +10,10 @@
 
 #include "TestHost.h"
 
-namespace vst3test {
-namespace {
+namespace vst3test
+{
+namespace
+{
 
 std::string Field(const char* text, size_t size)
 {

@@ -8,7 +8,8 @@
 
 #include "steinberg/VST3.h"
 
-namespace {
+namespace
+{
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;

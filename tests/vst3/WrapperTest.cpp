@@ -12,7 +12,8 @@
 #include "IPlugVST3View.h"
 #include "TestHost.h"
 
-namespace {
+namespace
+{
 
 namespace Vst = Steinberg::Vst;
 using vst3test::MemoryStream;
@@ -33,8 +34,7 @@ iplug::Config MakeConfig()
 class ProbePlug : public iplug::IPlugVST3
 {
 public:
-  ProbePlug()
-    : IPlugVST3(iplug::InstanceInfo(), MakeConfig())
+  ProbePlug() : IPlugVST3(iplug::InstanceInfo(), MakeConfig())
   {
     GetParam(0)->InitDouble("Gain", 0.0, -10.0, 10.0, 0.1, "dB");
     GetParam(1)->InitEnum("Mode", 0, 3, "", 0, "", "A", "B", "C");

@@ -63,8 +63,7 @@ void Lower(std::atomic<uint32_t>& slot, uint32_t value)
 {
   uint32_t seen = slot.load();
   while (value < seen && !slot.compare_exchange_weak(seen, value))
-  {
-  }
+  {}
 }
 
 void CheckRange(uint32_t begin, uint32_t end, Tally& tally)

@@ -14,7 +14,8 @@
 #include "Render.h"
 #include "StateFile.h"
 
-namespace {
+namespace
+{
 
 constexpr const char* kUsage =
   "usage: ostrival-host PLUGIN [options]\n"

@@ -7,7 +7,8 @@
 
 #include "HostError.h"
 
-namespace {
+namespace
+{
 
 std::string Trim(const std::string& text)
 {

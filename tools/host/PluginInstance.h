@@ -11,7 +11,7 @@ struct ParamInfo
   int index = 0;
   std::string name;
   std::string units;
-  int stepCount = 0;         // 0 continuous, n > 0 discrete (n + 1 values), -1 unknown
+  int stepCount = 0;          // 0 continuous, n > 0 discrete (n + 1 values), -1 unknown
   bool isHostControl = false; // a control the format adds (VST3 bypass), not one of the plug-in's own
 };
 

@@ -4,8 +4,7 @@
 
 #include "HostError.h"
 
-SharedLibrary::SharedLibrary(const std::string& path)
-  : mPath(path)
+SharedLibrary::SharedLibrary(const std::string& path) : mPath(path)
 {
   dlerror();
   mHandle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -8,7 +8,8 @@
 
 #include "HostError.h"
 
-namespace {
+namespace
+{
 constexpr const char* kMagic = "ostrival-host state 1";
 }
 
@@ -24,7 +25,8 @@ void WriteStateFile(const std::string& path, const std::string& identity, const 
 
 std::vector<std::uint8_t> ReadStateFile(const std::string& path, const std::string& identity)
 {
-  struct stat info{};
+  struct stat info
+  {};
   if (stat(path.c_str(), &info) != 0)
     throw HostError("state file not found: '" + path + "'");
   std::ifstream file(path, std::ios::binary);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vst3host {
+namespace vst3host
+{
 
 tresult HostApplication::getName(Vst::String128 name)
 {

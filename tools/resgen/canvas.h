@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace resgen {
+namespace resgen
+{
 
 struct Colour
 {

@@ -3,7 +3,8 @@
 #include "panel.h"
 #include "widgets.h"
 
-namespace resgen {
+namespace resgen
+{
 
 std::vector<NamedImage> DrawEditorImages(const Font& font, std::vector<std::string>& problems)
 {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace resgen {
+namespace resgen
+{
 
 struct NamedImage
 {

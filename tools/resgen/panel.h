@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace resgen {
+namespace resgen
+{
 
 struct Rect
 {

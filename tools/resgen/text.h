@@ -8,7 +8,8 @@
 
 struct stbtt_fontinfo;
 
-namespace resgen {
+namespace resgen
+{
 
 class Font
 {
