@@ -598,6 +598,9 @@ inline void Ostrival::HealFilters()
 // run.
 void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 {
+  // The block runs with flush-to-zero and denormals-are-zero on; the host's
+  // thread gets its own setting of both back at the end.
+  const unsigned int hostFlushDenormals = _mm_getcsr() & kFlushDenormals;
   _mm_setcsr(_mm_getcsr() | kFlushDenormals);
 
   RouteChannels(inputs, outputs);
@@ -635,6 +638,5 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
   if (nFrames > 0)
     HealFilters();
 
-  // Both modes off after the block, whatever they were on entry.
-  _mm_setcsr(_mm_getcsr() & ~kFlushDenormals);
+  _mm_setcsr((_mm_getcsr() & ~kFlushDenormals) | hostFlushDenormals);
 }

@@ -6,6 +6,7 @@
 #include "ExpectedDescription.h"
 #include "FloatingPointTraps.h"
 #include "HostFakes.h"
+#include "HostFloatingPointModes.h"
 #include "ParamIds.h"
 #include "RecordingHost.h"
 
@@ -287,6 +288,51 @@ TEST_F(AAXModule, RenderRaisesNoInvalidOperationDivisionByZeroOrOverflow)
             }
           }
     }
+}
+// Hosts run their audio threads with flush-to-zero and denormals-are-zero
+// on or off: a render call, with frames or none, leaves both and every other
+// mode as the host had them, and the output is the same bits whatever they
+// were (rounding to nearest). Stereo with the side-chain; the input carries
+// subnormal samples among plain ones.
+TEST_F(AAXModule, RenderLeavesTheHostThreadsModesAsTheyWere)
+{
+  const AAX_CProcessProc render = sHost->ProcessProc();
+  ASSERT_NE(render, nullptr);
+  constexpr int kFrames = 192;
+  std::vector<std::vector<float>> firstOutput;
+  for (const testsupport::HostModes& modes : testsupport::HostModeCases())
+  {
+    SCOPED_TRACE(modes.name);
+    std::unique_ptr<AAX_IEffectParameters> effect = CreateEffect();
+    TestController controller(AAX_eStemFormat_Stereo, kRate);
+    ASSERT_EQ(effect->Initialize(&controller), AAX_SUCCESS);
+    std::vector<std::vector<float>> in(3, std::vector<float>(kFrames)), out(2, std::vector<float>(kFrames));
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < kFrames; ++i)
+        in[size_t(c)][size_t(i)] = i % 5 == c
+                                     ? testsupport::FpSignalSample<float>(testsupport::FpSignal::kDenormals, c, i)
+                                     : static_cast<float>(0.5 * std::sin(0.05 * (i + 1) * (c + 1)));
+    float* inputs[3] = {in[0].data(), in[1].data(), in[2].data()};
+    float* outputs[2] = {out[0].data(), out[1].data()};
+    RenderCall call(inputs, outputs, kFrames, 2, effect.get());
+    std::vector<std::vector<float>> all;
+    for (int run = 0; run < 2; ++run)
+    {
+      call.frames = kFrames;
+      EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { call.Run(render); }), modes.csr);
+      all.insert(all.end(), out.begin(), out.end());
+      call.frames = 0;
+      EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { call.Run(render); }), modes.csr);
+    }
+    if (!modes.roundsToNearest)
+      continue;
+    if (firstOutput.empty())
+      firstOutput = all;
+    ASSERT_EQ(all.size(), firstOutput.size());
+    for (size_t c = 0; c < all.size(); ++c)
+      EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(float)), 0)
+        << "channel " << c;
+  }
 }
 } // namespace
 } // namespace aax_test

@@ -3,6 +3,7 @@
 // indicator, block edge cases and the floating-point modes.
 
 #include "EngineRig.h"
+#include "HostFloatingPointModes.h"
 
 #include <gtest/gtest.h>
 
@@ -334,23 +335,18 @@ TEST(Chain, EmptyBlockOnlyResetsTheBlockMeters)
   }
 }
 
-TEST(Chain, FlushToZeroAndDenormalsAreZeroAreOffAfterTheBlock)
+TEST(Chain, TheHostThreadsFlushToZeroAndDenormalsAreZeroComeBackAsTheyWere)
 {
-  const unsigned int saved = _mm_getcsr();
   auto plug = MakeReady(Compressing(), 48000.0, Layout{});
-  for (unsigned int before : {saved & ~0x8040u, saved | 0x8040u, saved | 0x8000u})
+  for (const testsupport::HostModes& modes : testsupport::HostModeCases())
   {
     for (int frames : {64, 0})
     {
       Buffers b = Noise(64);
-      _mm_setcsr(before);
       double* in[4] = {b.in[0].data(), b.in[1].data(), b.in[2].data(), b.in[3].data()};
       double* out[2] = {b.out[0].data(), b.out[1].data()};
-      plug->ProcessBlock(in, out, frames);
-      const unsigned int after = _mm_getcsr();
-      _mm_setcsr(saved);
-      EXPECT_EQ(after & 0x8040u, 0u) << std::hex << "mxcsr before " << before;
-      EXPECT_EQ(after & ~0x8040u & ~0x3Fu, before & ~0x8040u & ~0x3Fu) << "other modes untouched";
+      EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { plug->ProcessBlock(in, out, frames); }), modes.csr)
+        << modes.name << ", " << frames << " frames";
     }
   }
 }

@@ -6,8 +6,10 @@
 // tone and samples that are not finite floats.
 
 #include "FloatingPointTraps.h"
+#include "HostFloatingPointModes.h"
 #include "VST2Fixture.h"
 
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -72,6 +74,40 @@ protected:
     }
     return "";
   }
+
+  // Blocks with frames and an empty one under each of a host's modes: the
+  // modes come back as they were, and the output is the same bits whatever
+  // they were (rounding to nearest). The input carries subnormal samples
+  // among plain ones.
+  template <class T>
+  void CheckHostModesKept(const char* entryName)
+  {
+    std::vector<std::vector<T>> input = MakeInputs<T>(size_t(kFrames), 0.5, 0.3);
+    for (int c = 0; c < 4; ++c)
+      for (int i = c; i < kFrames; i += 5)
+        input[size_t(c)][size_t(i)] = testsupport::FpSignalSample<T>(FpSignal::kDenormals, c, i);
+    std::vector<std::vector<T>> empty(4), output, firstOutput;
+    for (const testsupport::HostModes& modes : testsupport::HostModeCases())
+    {
+      SCOPED_TRACE(std::string(entryName) + ", " + modes.name);
+      auto plug = CreateStarted(kFrames);
+      ASSERT_TRUE(plug && plug->Valid());
+      std::vector<std::vector<T>> all;
+      for (int block = 0; block < 2; ++block)
+      {
+        EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { plug->Process(input, output); }), modes.csr);
+        all.insert(all.end(), output.begin(), output.end());
+        EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { plug->Process(empty, output); }), modes.csr);
+      }
+      if (!modes.roundsToNearest)
+        continue;
+      if (firstOutput.empty())
+        firstOutput = all;
+      ASSERT_EQ(all.size(), firstOutput.size());
+      for (size_t c = 0; c < all.size(); ++c)
+        EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(T)), 0) << "channel " << c;
+    }
+  }
 };
 
 TEST_F(VST2FloatingPoint, ParameterCallsAndProcessingRaiseNoInvalidOperationDivisionByZeroOrOverflow)
@@ -82,6 +118,15 @@ TEST_F(VST2FloatingPoint, ParameterCallsAndProcessingRaiseNoInvalidOperationDivi
     EXPECT_EQ(FirstFault<float>(layout), "") << layout.name << ", processReplacing";
     EXPECT_EQ(FirstFault<double>(layout), "") << layout.name << ", processDoubleReplacing";
   }
+}
+
+// Hosts run their audio threads with flush-to-zero and denormals-are-zero
+// on or off: a process call leaves both, and every other mode, as the host
+// had them.
+TEST_F(VST2FloatingPoint, ProcessingLeavesTheHostThreadsModesAsTheyWere)
+{
+  CheckHostModesKept<float>("processReplacing");
+  CheckHostModesKept<double>("processDoubleReplacing");
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 // not finite floats.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 
 #include "FloatingPointTraps.h"
+#include "HostFloatingPointModes.h"
 #include "ParamIds.h"
 #include "TestHost.h"
 
@@ -91,6 +94,61 @@ TEST(VST3FloatingPoint, ProcessRaisesNoInvalidOperationDivisionByZeroOrOverflow)
     EXPECT_EQ(FirstFault<float>(layout, kSample32), "") << layout.name << ", 32-bit";
     EXPECT_EQ(FirstFault<double>(layout, kSample64), "") << layout.name << ", 64-bit";
   }
+}
+
+// Blocks with frames and an empty one under each of a host's modes, in the
+// stereo layout with the side-chain: the modes come back as they were, and
+// the output is the same bits whatever they were (rounding to nearest). The
+// input carries subnormal samples among plain ones.
+template <class T>
+void CheckHostModesKept(int32 sampleSize)
+{
+  std::vector<std::vector<T>> firstOutput;
+  for (const testsupport::HostModes& modes : testsupport::HostModeCases())
+  {
+    SCOPED_TRACE(std::string(sampleSize == kSample32 ? "32-bit, " : "64-bit, ") + modes.name);
+    Instance plug;
+    ASSERT_EQ(plug.component->activateBus(kAudio, kInput, 1, 1), kResultOk);
+    plug.Start(44100, kFrames, sampleSize);
+    Block<T> block(kFrames, 2, 2, 2);
+    int channel = 0;
+    for (auto* bus : {&block.mainIn, &block.sideIn})
+      for (std::vector<T>& samples : *bus)
+      {
+        for (int i = 0; i < kFrames; ++i)
+          samples[size_t(i)] = i % 5 == channel
+                                 ? testsupport::FpSignalSample<T>(FpSignal::kDenormals, channel, i)
+                                 : static_cast<T>(static_cast<float>(0.5 * std::sin(0.05 * (i + 1) * (channel + 1))));
+        ++channel;
+      }
+    std::vector<std::vector<T>> all;
+    for (int run = 0; run < 2; ++run)
+    {
+      block.data.numSamples = kFrames;
+      EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { EXPECT_EQ(block.Run(plug.processor), kResultOk); }),
+                modes.csr);
+      all.insert(all.end(), block.out.begin(), block.out.end());
+      block.data.numSamples = 0;
+      EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { EXPECT_EQ(block.Run(plug.processor), kResultOk); }),
+                modes.csr);
+    }
+    if (!modes.roundsToNearest)
+      continue;
+    if (firstOutput.empty())
+      firstOutput = all;
+    ASSERT_EQ(all.size(), firstOutput.size());
+    for (size_t c = 0; c < all.size(); ++c)
+      EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(T)), 0) << "channel " << c;
+  }
+}
+
+// Hosts run their audio threads with flush-to-zero and denormals-are-zero
+// on or off: a process call leaves both, and every other mode, as the host
+// had them.
+TEST(VST3FloatingPoint, ProcessLeavesTheHostThreadsModesAsTheyWere)
+{
+  CheckHostModesKept<float>(kSample32);
+  CheckHostModesKept<double>(kSample64);
 }
 
 } // namespace
