@@ -22,6 +22,7 @@ libsndfile1-dev      build
 libbenchmark-dev     build
 libgtest-dev         test
 libgmock-dev         test
+locales              test
 "
 
 me="scripts/deps.sh"

@@ -190,11 +190,11 @@ void IGraphics::ConfirmTextEntry()
     return;
   const std::unique_ptr<ITextEntry> entry = std::move(mTextEntry);
   IControl& control = *entry->mControl;
-  if (const IParam* pParam = control.GetParam(entry->mValIdx))
-  {
-    const double value = pParam->StringToValue(entry->mString.c_str());
+  // Text that is not a value of the parameter changes nothing.
+  const IParam* pParam = control.GetParam(entry->mValIdx);
+  double value = 0.0;
+  if (pParam && pParam->StringToValue(entry->mString.c_str(), value))
     control.SetValueFromUserInput(pParam->ToNormalized(value), entry->mValIdx);
-  }
   control.SetDirty(false);
 }
 

@@ -1,9 +1,10 @@
 #include "IPlugParameter.h"
 
+#include "wdlnumtext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
-#include <cstdlib>
 #include <cstring>
 
 namespace iplug
@@ -28,16 +29,25 @@ int DecimalsForStep(double step)
   return 6;
 }
 
-// A formatted number that rounds to zero reads without a sign.
-void StripNegativeZero(WDL_String& display)
+// A formatted number that rounds to zero reads without a sign: drops the
+// leading '-' of text (length bytes) when only zeros and the point follow.
+int StripNegativeZero(char* text, int length)
 {
-  const char* p = display.Get();
-  if (p[0] != '-')
-    return;
-  for (const char* q = p + 1; *q; ++q)
-    if (*q != '0' && *q != '.')
-      return;
-  display.DeleteSub(0, 1);
+  if (length < 1 || text[0] != '-')
+    return length;
+  for (int i = 1; i < length; ++i)
+    if (text[i] != '0' && text[i] != '.')
+      return length;
+  std::memmove(text, text + 1, static_cast<size_t>(length)); // with the terminating zero
+  return length - 1;
+}
+
+// Copies str into text, cut to capacity - 1 bytes and terminated.
+void CopyCut(const char* str, char* text, int capacity)
+{
+  const size_t n = strnlen(str, static_cast<size_t>(capacity - 1));
+  std::memcpy(text, str, n);
+  text[n] = '\0';
 }
 } // namespace
 
@@ -248,6 +258,41 @@ bool IParam::MapDisplayText(const char* str, double* pValue) const
   return false;
 }
 
+double IParam::DisplayedValue(double value, bool normalized) const
+{
+  if (normalized)
+    value = Constrain(FromNormalized(value));
+  return std::isfinite(value) ? value : Value();
+}
+
+void IParam::FormatNumber(double value, char* text, int capacity) const
+{
+  const double shown = (mFlags & kFlagNegateDisplay) ? -value : value;
+  char number[MAX_PARAM_DISPLAY_LEN];
+  int length = mType == kTypeDouble
+                 ? WDL_FormatFixed(number, sizeof(number), shown, mDisplayPrecision, mFlags & kFlagSignDisplay)
+                 : WDL_FormatFixed(number, sizeof(number), std::round(shown), 0, mFlags & kFlagSignDisplay);
+  length = StripNegativeZero(number, length);
+  CopyCut(number, text, capacity);
+}
+
+void IParam::GetDisplay(double value, bool normalized, char* text, int capacity, bool withDisplayText) const
+{
+  if (!text || capacity < 1)
+    return;
+  value = DisplayedValue(value, normalized);
+  if (const char* displayText = withDisplayText ? GetDisplayText(value) : nullptr)
+    CopyCut(displayText, text, capacity);
+  else if (mDisplayFunction)
+  {
+    WDL_String display;
+    mDisplayFunction(value, display);
+    CopyCut(display.Get(), text, capacity);
+  }
+  else
+    FormatNumber(value, text, capacity);
+}
+
 void IParam::GetDisplay(WDL_String& display, bool withDisplayText) const
 {
   GetDisplay(Value(), false, display, withDisplayText);
@@ -255,36 +300,17 @@ void IParam::GetDisplay(WDL_String& display, bool withDisplayText) const
 
 void IParam::GetDisplay(double value, bool normalized, WDL_String& display, bool withDisplayText) const
 {
-  if (normalized)
-    value = Constrain(FromNormalized(value));
-  if (!std::isfinite(value))
-    value = Value();
-
-  if (withDisplayText)
-  {
-    if (const char* text = GetDisplayText(value))
-    {
-      display.Set(text);
-      return;
-    }
-  }
-
-  if (mDisplayFunction)
-  {
+  value = DisplayedValue(value, normalized);
+  if (const char* displayText = withDisplayText ? GetDisplayText(value) : nullptr)
+    display.Set(displayText);
+  else if (mDisplayFunction)
     mDisplayFunction(value, display);
-    return;
-  }
-
-  double shown = (mFlags & kFlagNegateDisplay) ? -value : value;
-  const char* fmt = (mFlags & kFlagSignDisplay) ? "%+.*f" : "%.*f";
-  int decimals = mDisplayPrecision;
-  if (mType != kTypeDouble)
+  else
   {
-    shown = std::round(shown);
-    decimals = 0;
+    char number[MAX_PARAM_DISPLAY_LEN];
+    FormatNumber(value, number, sizeof(number));
+    display.Set(number);
   }
-  display.SetFormatted(MAX_PARAM_DISPLAY_LEN, fmt, decimals, shown);
-  StripNegativeZero(display);
 }
 
 void IParam::GetDisplayWithLabel(WDL_String& display, bool withDisplayText) const
@@ -297,19 +323,32 @@ void IParam::GetDisplayWithLabel(WDL_String& display, bool withDisplayText) cons
   }
 }
 
-double IParam::StringToValue(const char* str) const
+bool IParam::StringToValue(const char* str, double& value) const
 {
-  double value = 0.0;
-  if (MapDisplayText(str, &value))
-    return value;
   if (!str)
-    return Value();
-  char* end = nullptr;
-  value = std::strtod(str, &end);
-  if (end == str || !std::isfinite(value))
-    return Value();
+    return false;
+  double typed = 0.0;
+  if (MapDisplayText(str, &typed))
+  {
+    value = Constrain(typed);
+    return true;
+  }
+  for (const DisplayText& entry : mDisplayTexts)
+  {
+    if (WDL_SameText(str, entry.mText))
+    {
+      value = Constrain(entry.mValue);
+      return true;
+    }
+  }
+  const bool isList = mType == kTypeEnum || mType == kTypeBool;
+  if (!WDL_ParseNumber(str, isList ? std::string_view() : std::string_view(mLabel), typed))
+    return false;
+  if (isList && typed != std::floor(typed))
+    return false;
   if (mFlags & kFlagNegateDisplay)
-    value = -value;
-  return value;
+    typed = -typed;
+  value = Constrain(typed);
+  return true;
 }
 } // namespace iplug

@@ -177,22 +177,43 @@ public:
   // Finds the value whose text equals str; false when none does.
   bool MapDisplayText(const char* str, double* pValue) const;
 
-  // --- display (main thread; allocates) ---
-  // The current value as text: its value text when withDisplayText and one
-  // exists, else the number with as many decimals as the step needs (whole
-  // numbers for the blank, boolean, integer and enumerated kinds).
+  // --- display ---
+  // Numbers are written with '.' as the decimal mark in every process
+  // locale, as printf writes them in the C locale.
+  //
+  // The value as text: its value text when withDisplayText and one exists,
+  // else the number with as many decimals as the step needs (whole numbers
+  // for the blank, boolean, integer and enumerated kinds), at most
+  // MAX_PARAM_DISPLAY_LEN - 1 bytes of it. With normalized, value is a
+  // normalised value, constrained as Set would; a value that is not finite
+  // shows the current value. Writes at most capacity - 1 bytes and a
+  // terminating zero. Any thread; no allocation unless a display function
+  // is set.
+  void GetDisplay(double value, bool normalized, char* text, int capacity, bool withDisplayText = true) const;
+  // The same into a WDL_String (main thread; allocates).
   void GetDisplay(WDL_String& display, bool withDisplayText = true) const;
   void GetDisplay(double value, bool normalized, WDL_String& display, bool withDisplayText = true) const;
   // The display text, then a blank and the unit label when the label is not
-  // empty (e.g. "70 Hz").
+  // empty (e.g. "70 Hz"). Main thread; allocates.
   void GetDisplayWithLabel(WDL_String& display, bool withDisplayText = true) const;
-  // Typed text back to a value: a matching value text first, else the number.
-  double StringToValue(const char* str) const;
+
+  // Reads text typed for this parameter, the way it shows its values: one
+  // of its value texts (as it is, else ignoring case and blanks around it),
+  // else a number as WDL_ParseNumber reads it (decimal, '.' as the mark in
+  // every locale). For a switch or an enumeration the number must be a
+  // whole index; for the other kinds it may carry the parameter's unit
+  // label. The result is what Set would make of it: on a step for stepped
+  // kinds and within the range. False, with value untouched, for any other
+  // text (hexadecimal, "inf", "nan", a decimal comma, trailing text) and for
+  // null. Any thread; no allocation.
+  bool StringToValue(const char* str, double& value) const;
 
 private:
   void InitCommon(EParamType type, const char* name, double defaultVal, double minVal, double maxVal, double step,
                   const char* label, int flags, const char* group, const Shape& shape, EParamUnit unit,
                   DisplayFunc displayFunc);
+  double DisplayedValue(double value, bool normalized) const;
+  void FormatNumber(double value, char* text, int capacity) const;
 
   struct DisplayText
   {

@@ -1,6 +1,7 @@
 #include "IPlugVST2.h"
 
 #include "VST2Opcodes.h"
+#include "wdlnumtext.h"
 
 #if defined(IPLUG_EDITOR) && IPLUG_EDITOR
 #include "IGraphics.h"
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace iplug
 {
@@ -24,6 +26,26 @@ void CopyString(void* pDest, const char* src, int limit)
   if (n)
     std::memcpy(dest, src, n);
   dest[n] = '\0';
+}
+
+// Text a host sends for a parameter, read as IParam::StringToValue reads it. A value text
+// longer than the display field (kVstMaxParamStrLen) reaches the host cut to it, so the
+// cut text reads back as that value too. No allocation.
+bool ReadDisplay(const IParam& param, const char* text, double& value)
+{
+  if (param.StringToValue(text, value))
+    return true;
+  for (int i = 0; i < param.NDisplayTexts(); ++i)
+  {
+    double textValue = 0.0;
+    const std::string_view full = param.GetDisplayTextAtIdx(i, &textValue);
+    if (full.size() > kVstMaxParamStrLen && WDL_SameText(text, full.substr(0, kVstMaxParamStrLen)))
+    {
+      value = param.Constrain(textValue);
+      return true;
+    }
+  }
+  return false;
 }
 
 IPlugVST2* GetPlug(AEffect* pEffect)
@@ -280,9 +302,9 @@ VstIntPtr IPlugVST2::Dispatch(VstInt32 opCode, VstInt32 idx, VstIntPtr value, vo
         CopyString(ptr, pParam->GetName(), kVstMaxParamStrLen);
       else
       {
-        WDL_String display;
-        pParam->GetDisplay(display);
-        CopyString(ptr, display.Get(), kVstMaxParamStrLen);
+        char display[MAX_PARAM_DISPLAY_LEN];
+        pParam->GetDisplay(pParam->Value(), false, display, sizeof(display));
+        CopyString(ptr, display, kVstMaxParamStrLen);
       }
       return 0;
     }
@@ -293,10 +315,12 @@ VstIntPtr IPlugVST2::Dispatch(VstInt32 opCode, VstInt32 idx, VstIntPtr value, vo
     }
     case effString2Parameter:
     {
+      // Text that is not a value of the parameter changes nothing.
       IParam* pParam = GetParam(idx);
-      if (!ptr || !pParam)
+      double typed = 0.0;
+      if (!ptr || !pParam || !ReadDisplay(*pParam, static_cast<const char*>(ptr), typed))
         return 0;
-      pParam->Set(pParam->StringToValue(static_cast<const char*>(ptr)));
+      pParam->Set(typed);
       OnParamChange(idx, kHost, -1);
       mParamChangedByHost[static_cast<size_t>(idx)].store(true);
       return 1;

@@ -100,8 +100,9 @@ tresult IPlugVST3::initialize(Steinberg::FUnknown* context)
       Vst::String128 name{};
       if (app->getName(name) == Steinberg::kResultOk)
       {
-        name[127] = 0;
-        SetHost(Steinberg::Utf16ToUtf8(name).c_str(), 0);
+        char text[Steinberg::kUtf8Capacity128];
+        Steinberg::Utf16ToUtf8(name, text, sizeof(text));
+        SetHost(text, 0);
       }
     }
     MakeBuses();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
-#include <vector>
 
 #include "StringConvert.h"
 
@@ -48,51 +46,21 @@ Vst::ParameterInfo IPlugVST3Parameter::MakeInfo(const IParam& param, Vst::ParamI
 
 void IPlugVST3Parameter::toString(Vst::ParamValue valueNormalized, Vst::String128 string) const
 {
-  WDL_String display;
-  mParam.GetDisplay(valueNormalized, true, display);
-  Steinberg::Utf8ToUtf16(display.Get(), string, 128);
+  char text[Steinberg::kUtf8Capacity128];
+  mParam.GetDisplay(valueNormalized, true, text, sizeof(text));
+  Steinberg::Utf8ToUtf16(text, string, 128);
 }
 
-namespace {
-
-// The value whose text typed is: as it is, else ignoring case and blanks around it.
-bool MatchDisplayText(const IParam& param, const std::string& typed, double& value)
-{
-  if (param.MapDisplayText(typed.c_str(), &value))
-    return true;
-  for (int i = 0; i < param.NDisplayTexts(); ++i)
-  {
-    double textValue = 0.0;
-    if (Steinberg::SameText(typed, param.GetDisplayTextAtIdx(i, &textValue)))
-    {
-      value = textValue;
-      return true;
-    }
-  }
-  return false;
-}
-
-} // namespace
-
-// Typed text is read the way the parameter shows its values: one of its value texts, else
-// a number. For a switch or an enumeration the number is a whole index; for the others it
-// may carry the parameter's own unit. The value is then put into the range and, for a
-// stepped parameter, on a step, so the host always gets a value the parameter can show.
+// Typed text is read the way the parameter shows its values (IParam::StringToValue), then
+// put on the host's step, so the host always gets a value the parameter can show.
 bool IPlugVST3Parameter::fromString(const Vst::TChar* string, Vst::ParamValue& valueNormalized) const
 {
-  const std::string text = Steinberg::Utf16ToUtf8(string);
+  char text[Steinberg::kUtf8Capacity128];
+  Steinberg::Utf16ToUtf8(string, text, sizeof(text));
   double value = 0.0;
-  if (!MatchDisplayText(mParam, text, value))
-  {
-    const bool isList = mParam.Type() == IParam::kTypeEnum || mParam.Type() == IParam::kTypeBool;
-    if (!Steinberg::ParseNumber(text, isList ? "" : mParam.GetLabel(), value))
-      return false;
-    if (isList && value != std::floor(value))
-      return false;
-    if (mParam.GetFlags() & IParam::kFlagNegateDisplay)
-      value = -value;
-  }
-  valueNormalized = Vst::SnapToSteps(mParam.ToNormalized(mParam.Constrain(value)), mInfo.stepCount);
+  if (!mParam.StringToValue(text, value))
+    return false;
+  valueNormalized = Vst::SnapToSteps(mParam.ToNormalized(value), mInfo.stepCount);
   return true;
 }
 
@@ -112,14 +80,6 @@ IPlugVST3PresetParameter::IPlugVST3PresetParameter(const Vst::ParameterInfo& inf
 {
 }
 
-std::vector<std::string> IPlugVST3PresetParameter::Names() const
-{
-  std::vector<std::string> names;
-  for (int i = 0; i <= mInfo.stepCount; ++i)
-    names.emplace_back(mPlug.GetPresetName(i));
-  return names;
-}
-
 void IPlugVST3PresetParameter::toString(Vst::ParamValue valueNormalized, Vst::String128 string) const
 {
   const double index = Vst::SnapToSteps(valueNormalized, mInfo.stepCount) * mInfo.stepCount;
@@ -128,8 +88,11 @@ void IPlugVST3PresetParameter::toString(Vst::ParamValue valueNormalized, Vst::St
 
 bool IPlugVST3PresetParameter::fromString(const Vst::TChar* string, Vst::ParamValue& valueNormalized) const
 {
+  char text[Steinberg::kUtf8Capacity128];
+  Steinberg::Utf16ToUtf8(string, text, sizeof(text));
   Steinberg::int32 index = 0;
-  if (mInfo.stepCount <= 0 || !Vst::ListIndexFromString(Steinberg::Utf16ToUtf8(string), Names(), index))
+  const auto nameAt = [this](Steinberg::int32 i) { return mPlug.GetPresetName(i); };
+  if (mInfo.stepCount <= 0 || !Vst::ListIndexFromString(text, mInfo.stepCount + 1, nameAt, index))
     return false;
   valueNormalized = static_cast<double>(index) / mInfo.stepCount;
   return true;

@@ -3,9 +3,6 @@
 // text read so that the host always gets a value the parameter can show.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "IPlugParameter.h"
 #include "IPlugPluginBase.h"
 #include "Parameter.h"
@@ -19,10 +16,9 @@ public:
   // Main thread; no allocation. id is the parameter's index.
   IPlugVST3Parameter(const IParam& param, Steinberg::Vst::ParamID id, Steinberg::Vst::UnitID unitId);
 
-  // Main thread; may allocate.
+  // Any thread; no allocation.
   void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const override;
   bool fromString(const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const override;
-  // Any thread; no allocation.
   Steinberg::Vst::ParamValue toPlain(Steinberg::Vst::ParamValue valueNormalized) const override;
   Steinberg::Vst::ParamValue toNormalized(Steinberg::Vst::ParamValue plainValue) const override;
 
@@ -46,13 +42,11 @@ public:
   // Main thread; no allocation. The step count in info is the number of presets minus 1.
   IPlugVST3PresetParameter(const Steinberg::Vst::ParameterInfo& info, const IPluginBase& plug);
 
-  // Main thread; may allocate.
+  // Any thread; no allocation.
   void toString(Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const override;
   bool fromString(const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const override;
 
 private:
-  std::vector<std::string> Names() const;
-
   const IPluginBase& mPlug;
 };
 

@@ -1,7 +1,6 @@
 #include "Parameter.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "StringConvert.h"
 
@@ -31,14 +30,16 @@ bool Parameter::setNormalized(ParamValue value)
 void Parameter::toString(ParamValue valueNormalized, String128 string) const
 {
   char text[64];
-  std::snprintf(text, sizeof(text), "%.2f", valueNormalized);
+  WDL_FormatFixed(text, sizeof(text), valueNormalized, 2);
   Utf8ToUtf16(text, string, 128);
 }
 
 bool Parameter::fromString(const TChar* string, ParamValue& valueNormalized) const
 {
+  char text[kUtf8Capacity128];
+  Utf16ToUtf8(string, text, sizeof(text));
   double value = 0.0;
-  if (!ParseNumber(Utf16ToUtf8(string), "", value))
+  if (!WDL_ParseNumber(text, "", value))
     return false;
   valueNormalized = SnapToSteps(value, mInfo.stepCount);
   return true;
@@ -52,26 +53,12 @@ ParamValue SnapToSteps(ParamValue valueNormalized, int32 stepCount)
   return std::round(clamped * stepCount) / stepCount;
 }
 
-bool ListIndexFromString(const std::string& text, const std::vector<std::string>& entries, int32& index)
+bool ListIndexFromNumber(std::string_view text, int32 count, int32& index)
 {
-  if (entries.empty())
-    return false;
-  for (const bool exact : {true, false})
-  {
-    for (size_t i = 0; i < entries.size(); ++i)
-    {
-      if (exact ? entries[i] == text : SameText(text, entries[i]))
-      {
-        index = static_cast<int32>(i);
-        return true;
-      }
-    }
-  }
   double number = 0.0;
-  if (!ParseNumber(text, "", number) || number != std::floor(number))
+  if (count < 1 || !WDL_ParseNumber(text, "", number) || number != std::floor(number))
     return false;
-  const double last = static_cast<double>(entries.size() - 1);
-  index = static_cast<int32>(std::fmin(last, std::fmax(0.0, number)));
+  index = static_cast<int32>(std::fmin(count - 1, std::fmax(0.0, number)));
   return true;
 }
 
@@ -106,8 +93,11 @@ void StringListParameter::toString(ParamValue valueNormalized, String128 string)
 
 bool StringListParameter::fromString(const TChar* string, ParamValue& valueNormalized) const
 {
+  char text[kUtf8Capacity128];
+  Utf16ToUtf8(string, text, sizeof(text));
   int32 index = 0;
-  if (!ListIndexFromString(Utf16ToUtf8(string), mEntries, index))
+  const auto nameAt = [this](int32 i) -> const std::string& { return mEntries[static_cast<size_t>(i)]; };
+  if (!ListIndexFromString(text, static_cast<int32>(mEntries.size()), nameAt, index))
     return false;
   valueNormalized = toNormalized(static_cast<ParamValue>(index));
   return true;

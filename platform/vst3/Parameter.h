@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "steinberg/IEditController.h"
+#include "wdlnumtext.h"
 
 namespace Steinberg
 {
@@ -28,9 +30,10 @@ public:
   virtual bool setNormalized(ParamValue value);
   ParamValue getNormalized() const { return mValueNormalized; }
 
-  // Main thread; may allocate. Default: the normalised value with two decimals.
+  // Any thread; no allocation. Default: the normalised value with two decimals ('.' as
+  // the decimal mark in every locale).
   virtual void toString(ParamValue valueNormalized, String128 string) const;
-  // Main thread; may allocate. The normalised value that the text stands for, always one
+  // Any thread; no allocation. The normalised value that the text stands for, always one
   // the parameter can take: inside 0..1 and on a step when it has steps. False when the
   // text is not understood. Default: a plain number read as the normalised value,
   // clamped and put on the nearest step.
@@ -48,10 +51,31 @@ protected:
 // is above 0, moved to the nearest of its steps. No allocation.
 ParamValue SnapToSteps(ParamValue valueNormalized, int32 stepCount);
 
-// The list entry that text names: an entry's text as it is, else ignoring case and blanks
-// around it, else a whole number taken as the index and clamped to the list. False for
-// any other text and for an empty list. Main thread; no allocation.
-bool ListIndexFromString(const std::string& text, const std::vector<std::string>& entries, int32& index);
+// The index that text stands for, as a whole number clamped to 0..count - 1. False for
+// any other text and when count is below 1. Any thread; no allocation.
+bool ListIndexFromNumber(std::string_view text, int32 count, int32& index);
+
+// The list entry that text names, of count entries whose texts nameAt(i) gives: an
+// entry's text as it is, else ignoring case and blanks around it, else a whole number
+// taken as the index and clamped to the list. False for any other text and for an empty
+// list. Any thread; no allocation.
+template <class NameAt>
+bool ListIndexFromString(std::string_view text, int32 count, NameAt nameAt, int32& index)
+{
+  for (const bool exact : {true, false})
+  {
+    for (int32 i = 0; i < count; ++i)
+    {
+      const std::string_view name = nameAt(i);
+      if (exact ? name == text : WDL_SameText(text, name))
+      {
+        index = i;
+        return true;
+      }
+    }
+  }
+  return ListIndexFromNumber(text, count, index);
+}
 
 // A list parameter: one text per step, the plain value is the entry index. Typed text is
 // read as ListIndexFromString reads it.

@@ -1,9 +1,6 @@
 #include "StringConvert.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <limits>
 
 namespace Steinberg {
 
@@ -43,59 +40,37 @@ char32_t DecodeUtf8(const unsigned char*& p)
   return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
+// Writes cp as UTF-8 at dst[n] when it fits before end - 1; returns the new length, or
+// n when it does not fit.
+int AppendUtf8(char* dst, int n, int capacity, char32_t cp)
 {
-  if (cp < 0x80)
-    out += static_cast<char>(cp);
-  else if (cp < 0x800)
+  const int bytes = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  if (n + bytes > capacity - 1)
+    return n;
+  char* p = dst + n;
+  switch (bytes)
   {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    case 1: p[0] = static_cast<char>(cp); break;
+    case 2:
+      p[0] = static_cast<char>(0xC0 | (cp >> 6));
+      p[1] = static_cast<char>(0x80 | (cp & 0x3F));
+      break;
+    case 3:
+      p[0] = static_cast<char>(0xE0 | (cp >> 12));
+      p[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      p[2] = static_cast<char>(0x80 | (cp & 0x3F));
+      break;
+    default:
+      p[0] = static_cast<char>(0xF0 | (cp >> 18));
+      p[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      p[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      p[3] = static_cast<char>(0x80 | (cp & 0x3F));
+      break;
   }
-  else if (cp < 0x10000)
-  {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  else
-  {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-bool IsBlank(char c)
-{
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-bool IsDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
-
-char LowerAscii(char c)
-{
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(const char* a, size_t n, const std::string& b)
-{
-  if (n != b.size())
-    return false;
-  for (size_t i = 0; i < n; ++i)
-  {
-    if (LowerAscii(a[i]) != LowerAscii(b[i]))
-      return false;
-  }
-  return true;
+  return n + bytes;
 }
 
 } // namespace
-
 void Utf8ToUtf16(const char* text, char16* dst, int capacity)
 {
   if (!dst || capacity <= 0)
@@ -136,12 +111,12 @@ void CopyAscii(const char* text, char8* dst, int capacity)
   std::memcpy(dst, text, n);
 }
 
-std::string Utf16ToUtf8(const char16* text, int maxUnits)
+void Utf16ToUtf8(const char16* text, char* dst, int capacity, int maxUnits)
 {
-  std::string out;
-  if (!text)
-    return out;
-  for (int i = 0; i < maxUnits && text[i] != 0; ++i)
+  if (!dst || capacity <= 0)
+    return;
+  int n = 0;
+  for (int i = 0; text && i < maxUnits && text[i] != 0; ++i)
   {
     char32_t cp = text[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < maxUnits && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
@@ -151,95 +126,12 @@ std::string Utf16ToUtf8(const char16* text, int maxUnits)
     }
     else if (cp >= 0xD800 && cp <= 0xDFFF)
       cp = 0xFFFD;
-    AppendUtf8(out, cp);
+    const int before = n;
+    n = AppendUtf8(dst, n, capacity, cp);
+    if (n == before)
+      break;
   }
-  return out;
-}
-
-bool ParseNumber(const std::string& text, const std::string& unit, double& value)
-{
-  const char* p = text.c_str();
-  const char* const end = p + text.size();
-  while (p < end && IsBlank(*p))
-    ++p;
-
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-'))
-    negative = *p++ == '-';
-  const char* const digits = p;
-
-  // The order of magnitude of the first significant digit, counted from the point, so
-  // that a number out of the double range can be told too large from too small.
-  long long magnitude = 0;
-  bool significant = false;
-  int nDigits = 0;
-  for (; p < end && IsDigit(*p); ++p, ++nDigits)
-  {
-    if (significant)
-      ++magnitude;
-    else if (*p != '0')
-      significant = true;
-  }
-  if (p < end && *p == '.')
-  {
-    for (++p; p < end && IsDigit(*p); ++p, ++nDigits)
-    {
-      if (!significant)
-      {
-        --magnitude;
-        significant = *p != '0';
-      }
-    }
-  }
-  if (nDigits == 0)
-    return false;
-  if (p < end && (*p == 'e' || *p == 'E'))
-  {
-    const char* q = p + 1;
-    bool negativeExponent = false;
-    if (q < end && (*q == '+' || *q == '-'))
-      negativeExponent = *q++ == '-';
-    if (q < end && IsDigit(*q))
-    {
-      long long exponent = 0;
-      for (; q < end && IsDigit(*q); ++q)
-        exponent = std::min(exponent * 10 + (*q - '0'), 1000000000LL);
-      magnitude += negativeExponent ? -exponent : exponent;
-      p = q;
-    }
-  }
-  const char* const numberEnd = p;
-
-  while (p < end && IsBlank(*p))
-    ++p;
-  if (p < end)
-  {
-    const char* unitEnd = end;
-    while (unitEnd > p && IsBlank(unitEnd[-1]))
-      --unitEnd;
-    if (unit.empty() || !EqualIgnoringCase(p, static_cast<size_t>(unitEnd - p), unit))
-      return false;
-  }
-
-  double parsed = 0.0;
-  const std::from_chars_result result = std::from_chars(digits, numberEnd, parsed, std::chars_format::general);
-  if (result.ec == std::errc::result_out_of_range)
-    parsed = significant && magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
-  else if (result.ec != std::errc() || result.ptr != numberEnd)
-    return false;
-  value = negative && parsed != 0.0 ? -parsed : parsed;
-  return true;
-}
-
-bool SameText(const std::string& typed, const std::string& name)
-{
-  size_t first = 0;
-  size_t last = typed.size();
-  while (first < last && IsBlank(typed[first]))
-    ++first;
-  while (last > first && IsBlank(typed[last - 1]))
-    --last;
-  return EqualIgnoringCase(typed.data() + first, last - first, name);
+  dst[n] = '\0';
 }
 
 } // namespace Steinberg

@@ -78,7 +78,8 @@ TEST(IParam, EnumRunsOverItsTextsInWholeStepsAndShowsTheText)
   EXPECT_TRUE(p.MapDisplayText("3.0:1", &v));
   EXPECT_EQ(v, 2.0);
   EXPECT_FALSE(p.MapDisplayText("4:1", &v));
-  EXPECT_EQ(p.StringToValue("Out"), 1.0);
+  EXPECT_TRUE(p.StringToValue("Out", v));
+  EXPECT_EQ(v, 1.0);
 }
 
 TEST(IParam, ContinuousValueIsClampedButNotSteppedAndShowsTheStepsDecimals)
