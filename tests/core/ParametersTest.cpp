@@ -1,5 +1,6 @@
 // The parameter table as a host sees it.
 #include "Ostrival.h"
+#include "ProcessLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,9 @@ TEST_F(OstrivalParams, ShapesAsTheHostSeesThem)
   EXPECT_EQ(mPlug->GetParam(kSpeed)->Value(), 2.0);
 }
 
-TEST_F(OstrivalParams, DisplayTextsFollowTheValue)
+// The texts are those printf writes in the C locale, in every process locale
+// a host may set: here also one whose decimal mark is a comma.
+TEST_F(OstrivalParams, DisplayTextsFollowTheValueInEveryLocale)
 {
   struct Case
   {
@@ -116,15 +119,22 @@ TEST_F(OstrivalParams, DisplayTextsFollowTheValue)
     const char* shown;
   };
   const Case cases[] = {
-    {kEGate, 2, "3.0:1"},       {kSpeed, 1, "Fast"},          {kSideCh, 1, "ExtSC"},
-    {kRatio, 0.333, "0.33"},    {kThresh, -32.04, "-32.0 dB"}, {kGain, 4.5, "4.5 dB"},
-    {kMix, 40, "40 %"},         {kDeEss, 2.5, "2.5 dB"},       {kSCHPF, 100, "100 Hz"},
-    {kClipThsh, -0.5, "-0.5 dB"},
+    {kEGate, 2, "3.0:1"},          {kSpeed, 1, "Fast"},           {kSideCh, 1, "ExtSC"},
+    {kRatio, 0.333, "0.33"},       {kRatio, 1.005, "1.00"},       {kRatio, 1.9, "1.90"},
+    {kThresh, -32.04, "-32.0 dB"}, {kThresh, -0.04, "0.0 dB"},    {kThresh, -40, "-40.0 dB"},
+    {kGain, 4.5, "4.5 dB"},        {kGain, 12.25, "12.2 dB"},     {kMix, 40, "40 %"},
+    {kMix, 42.5, "42 %"},          {kDeEss, 2.5, "2.5 dB"},       {kSCHPF, 100, "100 Hz"},
+    {kSCHPF, 20.5, "20 Hz"},       {kClipThsh, -0.5, "-0.5 dB"},  {kClipThsh, -9.95, "-9.9 dB"},
   };
-  for (const Case& c : cases)
+  for (const char* name : {testsupport::kCLocale, testsupport::kCommaLocale})
   {
-    mPlug->GetParam(c.idx)->Set(c.value);
-    EXPECT_EQ(DisplayWithLabel(*mPlug->GetParam(c.idx)), c.shown) << c.idx;
+    testsupport::ProcessLocale locale(name);
+    ASSERT_TRUE(locale.Ok()) << name;
+    for (const Case& c : cases)
+    {
+      mPlug->GetParam(c.idx)->Set(c.value);
+      EXPECT_EQ(DisplayWithLabel(*mPlug->GetParam(c.idx)), c.shown) << name << ", " << c.idx << " at " << c.value;
+    }
   }
 }
 

@@ -1,9 +1,14 @@
 // The editor's knob: frame selection, Alt-press reset, dragging, typed entry
-// and the value read-out on mouse-over.
+// (on every control bound to a parameter) and the value read-out on mouse-over.
 
 #include "EditorFixture.h"
+#include "ParamTextCases.h"
+#include "ProcessLocale.h"
 
+#include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace editortest
 {
@@ -151,6 +156,58 @@ TEST_F(EditorTest, DoubleClickOpensTypedEntryAtTheDeliverablesTextSize)
   ASSERT_FALSE(mPlug->mHostChanges.empty());
   EXPECT_EQ(mPlug->mHostChanges.back().first, kThresh);
   EXPECT_DOUBLE_EQ(mPlug->mHostChanges.back().second, 0.6875);
+}
+
+// Typed entry on every control bound to a parameter: the entry opens with the
+// parameter's text, and confirming that text gives a value that shows the same
+// text; in the C locale and in a comma-decimal one set for the whole process,
+// as hosts started from a European desktop set it, with the same texts in
+// both. Text that is no value of the parameter changes nothing and tells the
+// host nothing.
+TEST_F(EditorTest, TypedEntryReadsBackEveryTextItShowsInEveryLocale)
+{
+  std::vector<std::string> shownIn[2];
+  const char* locales[2] = {testsupport::kCLocale, testsupport::kCommaLocale};
+  for (int l = 0; l < 2; ++l)
+  {
+    testsupport::ProcessLocale locale(locales[l]);
+    ASSERT_TRUE(locale.Ok()) << locales[l];
+    IGraphics& g = Open();
+    for (int pos = kPosSideCh; pos <= kPosClipThsh; ++pos)
+    {
+      IControl& control = Control(pos);
+      const int idx = control.GetParamIdx();
+      ASSERT_GE(idx, 0) << pos;
+      const IParam& param = *mPlug->GetParam(idx);
+      const int steps = param.GetStepped() ? static_cast<int>(std::lround(param.GetRange() / param.GetStep())) : 0;
+      for (double x : testsupport::NormalisedSpread(steps))
+      {
+        SetFromHost(idx, param.FromNormalized(x));
+        g.PromptUserInput(control, control.GetRECT());
+        ASSERT_NE(g.GetTextEntry(), nullptr);
+        const std::string shown = g.GetTextEntry()->mString;
+        shownIn[l].push_back(shown);
+        g.SetTextEntryText(shown.c_str());
+        g.ConfirmTextEntry();
+        WDL_String again;
+        param.GetDisplay(again);
+        EXPECT_EQ(again.Get(), shown) << locales[l] << ": parameter " << idx << " at " << x;
+      }
+      const double before = Value(idx);
+      mPlug->mHostChanges.clear();
+      for (const char* junk : testsupport::kNotAValue)
+      {
+        g.PromptUserInput(control, control.GetRECT());
+        g.SetTextEntryText(junk);
+        g.ConfirmTextEntry();
+        EXPECT_EQ(g.GetTextEntry(), nullptr);
+        EXPECT_EQ(Value(idx), before) << locales[l] << ": parameter " << idx << " took '" << junk << "'";
+      }
+      EXPECT_TRUE(mPlug->mHostChanges.empty()) << "parameter " << idx;
+    }
+    Close();
+  }
+  EXPECT_EQ(shownIn[0], shownIn[1]);
 }
 
 // The read-out drawn on hover must be exactly the parameter's text (with

@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "IPlugParameter.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +169,45 @@ TEST(IParam, DisplayFunctionReplacesTheNumber)
   p.InitDouble("X", 0.5, 0.0, 1.0, 0.01, "", 0, "", IParam::ShapeLinear(), IParam::kUnitCustom,
                [](double v, WDL_String& s) { s.SetFormatted(16, "<%g>", v); });
   EXPECT_EQ(Display(p), "<0.5>");
+}
+
+// The fixed-buffer display and the typed-text reading, which formats and the
+// editor share: signs and negated displays as printf would show them, the
+// buffer's end respected, typed text read as it is shown, and neither call
+// allocating (hosts may ask from any thread).
+TEST(IParam, FixedBufferDisplayAndTypedTextAllocateNothing)
+{
+  IParam signedGain;
+  signedGain.InitDouble("Trim", 0.0, -12.0, 12.0, 0.1, "dB", IParam::kFlagSignDisplay);
+  IParam negated;
+  negated.InitDouble("Depth", 6.0, 0.0, 24.0, 0.5, "dB", IParam::kFlagNegateDisplay);
+  IParam speed;
+  speed.InitEnum("Speed", 0, 3, "", 0, "", "Normal", "Fast", "Slow");
+
+  char text[32] = {};
+  double value = -99.0;
+  bool read[4] = {};
+  {
+    testsupport::AllocationCounter counter;
+    signedGain.GetDisplay(0.75, true, text, sizeof(text));
+    read[0] = signedGain.StringToValue("+6.0 dB", value);
+    read[1] = negated.StringToValue("-12.5", value);
+    read[2] = speed.StringToValue(" slow ", value);
+    read[3] = speed.StringToValue(nullptr, value);
+    EXPECT_EQ(counter.Allocations(), 0);
+  }
+  EXPECT_STREQ(text, "+6.0");
+  EXPECT_TRUE(read[0] && read[1] && read[2]);
+  EXPECT_FALSE(read[3]);
+  EXPECT_EQ(value, 2.0); // "Slow"; a null text left it alone
+  ASSERT_TRUE(negated.StringToValue("-12.5", value));
+  EXPECT_EQ(value, 12.5);
+  negated.GetDisplay(12.5, false, text, sizeof(text));
+  EXPECT_STREQ(text, "-12.5");
+  negated.GetDisplay(0.0, false, text, sizeof(text));
+  EXPECT_STREQ(text, "0.0") << "no negative zero";
+  char small[4] = {'#', '#', '#', '#'};
+  speed.GetDisplay(1.0, false, small, 3);
+  EXPECT_EQ(std::string(small, 3), std::string("Fa\0", 3));
+  EXPECT_EQ(small[3], '#');
 }

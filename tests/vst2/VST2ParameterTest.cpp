@@ -1,5 +1,7 @@
 // Parameters through the record: names, labels, displays, normalised values.
 
+#include "ParamTextCases.h"
+#include "ProcessLocale.h"
 #include "VST2Fixture.h"
 
 namespace vst2test {
@@ -82,6 +84,51 @@ TEST_F(VST2Test, TextFromTheHostSetsTheParameter)
   char speed[] = "Slow";
   EXPECT_EQ(plug->Dispatch(effString2Parameter, kSpeed, 0, speed), 1);
   EXPECT_EQ(plug->GetParameter(kSpeed), 1.0f);
+}
+
+// Every display a parameter shows reads back through effString2Parameter as a value that
+// shows the same display (a value text cut to the display field included), and the
+// displays are the same in the C locale and in a comma-decimal one set for the whole
+// process, as hosts started from a European desktop set it. Text that is no value of the
+// parameter changes nothing and is answered with 0, in both.
+TEST_F(VST2Test, TextsReadBackAndAreTheSameInEveryLocale)
+{
+  std::vector<std::string> shownIn[2];
+  const char* locales[2] = {testsupport::kCLocale, testsupport::kCommaLocale};
+  for (int l = 0; l < 2; ++l)
+  {
+    testsupport::ProcessLocale locale(locales[l]);
+    ASSERT_TRUE(locale.Ok()) << locales[l];
+    auto plug = CreateStarted();
+    ASSERT_TRUE(plug && plug->Valid());
+    for (VstInt32 index = 0; index < plug->Effect()->numParams; ++index)
+    {
+      for (double x : testsupport::NormalisedSpread(0))
+      {
+        plug->SetParameter(index, static_cast<float>(x));
+        const std::string shown = plug->GetString(effGetParamDisplay, index, kVstMaxParamStrLen);
+        shownIn[l].push_back(shown);
+        std::string typed = shown;
+        ASSERT_EQ(plug->Dispatch(effString2Parameter, index, 0, typed.data()), 1)
+          << locales[l] << ": " << index << " cannot read its own display '" << shown << "'";
+        EXPECT_EQ(plug->GetString(effGetParamDisplay, index, kVstMaxParamStrLen), shown)
+          << locales[l] << ": " << index << " at " << x;
+      }
+      const float before = plug->GetParameter(index);
+      const std::string shownBefore = plug->GetString(effGetParamDisplay, index, kVstMaxParamStrLen);
+      mHost.ClearCalls();
+      for (const char* junk : testsupport::kNotAValue)
+      {
+        std::string typed = junk;
+        EXPECT_EQ(plug->Dispatch(effString2Parameter, index, 0, typed.data()), 0)
+          << locales[l] << ": " << index << " took '" << junk << "'";
+        EXPECT_EQ(plug->GetParameter(index), before);
+        EXPECT_EQ(plug->GetString(effGetParamDisplay, index, kVstMaxParamStrLen), shownBefore);
+      }
+      EXPECT_TRUE(mHost.Calls().empty()) << "a refused text was reported to the host";
+    }
+  }
+  EXPECT_EQ(shownIn[0], shownIn[1]);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "ParamIds.h"
+#include "ParamTextCases.h"
+#include "ProcessAllocations.h"
+#include "ProcessLocale.h"
 #include "TestHost.h"
 
 namespace vst3test {
@@ -216,6 +219,84 @@ TEST(VST3Controller, AcceptedTextIsAValueThatPrintsAndReadsBackTheSame)
         EXPECT_EQ(again, value) << info.id;
       }
     }
+  }
+}
+
+// Every text the controller shows for a parameter reads back as a value that shows the
+// same text, and the texts are the same in the C locale and in a comma-decimal one set for
+// the whole process, as hosts started from a European desktop set it. Text that is no
+// value of the parameter is refused in both.
+TEST(VST3Controller, TextsReadBackAndAreTheSameInEveryLocale)
+{
+  std::vector<std::u16string> shownIn[2];
+  const char* locales[2] = {testsupport::kCLocale, testsupport::kCommaLocale};
+  for (int l = 0; l < 2; ++l)
+  {
+    testsupport::ProcessLocale locale(locales[l]);
+    ASSERT_TRUE(locale.Ok()) << locales[l];
+    Instance plug;
+    for (int32 index = 0; index < plug.controller->getParameterCount(); ++index)
+    {
+      ParameterInfo info{};
+      ASSERT_EQ(plug.controller->getParameterInfo(index, info), kResultOk);
+      for (double x : testsupport::NormalisedSpread(info.stepCount))
+      {
+        String128 shown{};
+        ASSERT_EQ(plug.controller->getParamStringByValue(info.id, x, shown), kResultOk);
+        shownIn[l].push_back(Text(shown));
+        ParamValue back = -1.0;
+        ASSERT_EQ(plug.controller->getParamValueByString(info.id, shown, back), kResultOk)
+          << locales[l] << ": " << info.id << " cannot read its own text";
+        String128 again{};
+        ASSERT_EQ(plug.controller->getParamStringByValue(info.id, back, again), kResultOk);
+        EXPECT_EQ(Text(again), Text(shown)) << locales[l] << ": " << info.id << " at " << x;
+      }
+      for (const char* junk : testsupport::kNotAValue)
+      {
+        std::u16string typed(junk, junk + std::strlen(junk));
+        ParamValue value = -1.0;
+        EXPECT_EQ(plug.controller->getParamValueByString(info.id, typed.data(), value), kResultFalse)
+          << locales[l] << ": " << info.id << " took '" << junk << "'";
+        EXPECT_EQ(value, -1.0);
+      }
+    }
+  }
+  EXPECT_EQ(shownIn[0], shownIn[1]);
+}
+
+// Hosts may ask for texts from any thread, the audio thread included: neither direction
+// allocates, for any parameter, with texts that read and texts that do not.
+TEST(VST3Controller, TextConversionsAllocateNothing)
+{
+  if (!testsupport::AllocationHooksAvailable())
+  {
+    GTEST_SKIP() << "allocation hooks exist in the sanitizer build only";
+  }
+  testsupport::ProcessLocale locale(testsupport::kCommaLocale);
+  ASSERT_TRUE(locale.Ok());
+  Instance plug;
+  std::vector<std::u16string> typed;
+  for (const char* text : testsupport::kNotAValue)
+    typed.emplace_back(text, text + std::strlen(text));
+  typed.emplace_back(u"-12.5 dB");
+  typed.emplace_back(u" processing ");
+  typed.emplace_back(128 - 1, u'\u20AC');
+  for (int32 index = 0; index < plug.controller->getParameterCount(); ++index)
+  {
+    ParameterInfo info{};
+    ASSERT_EQ(plug.controller->getParameterInfo(index, info), kResultOk);
+    String128 shown{};
+    ParamValue value = 0.0;
+    const int allocations = testsupport::AllocationsDuring([&] {
+      for (double x : {0.0, 0.37, 1.0})
+      {
+        plug.controller->getParamStringByValue(info.id, x, shown);
+        plug.controller->getParamValueByString(info.id, shown, value);
+      }
+      for (std::u16string& text : typed)
+        plug.controller->getParamValueByString(info.id, text.data(), value);
+    });
+    EXPECT_EQ(allocations, 0) << "parameter " << info.id;
   }
 }
 

@@ -2,20 +2,14 @@
 // 32 and 64-bit buffers, the side-chain bus, block splitting and allocation.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <random>
 
 #include "ParamIds.h"
+#include "ProcessAllocations.h"
 #include "TestHost.h"
-
-// Present in sanitizer builds: lets the test count every allocation in the process,
-// including those made inside the loaded plug-in.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                                         void (*freeHook)(const volatile void*))
-  __attribute__((weak));
 
 namespace vst3test {
 namespace {
@@ -219,25 +213,12 @@ TEST(VST3Process, ReadsTheSideChainFromTheAuxBusOnlyOnceItIsActivated)
   EXPECT_LT(outputRms(false, 0.0), 0.5 * uncompressed);                 // main input detected
 }
 
-std::atomic<bool> gCounting{false};
-std::atomic<int> gAllocations{0};
-
-void CountMalloc(const volatile void*, size_t)
-{
-  if (gCounting.load())
-    gAllocations.fetch_add(1);
-}
-
-void IgnoreFree(const volatile void*) {}
-
 TEST(VST3Process, AllocatesNothingWhileProcessing)
 {
-  if (!__sanitizer_install_malloc_and_free_hooks)
+  if (!testsupport::AllocationHooksAvailable())
   {
     GTEST_SKIP() << "allocation hooks exist in the sanitizer build only";
   }
-  static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
-  ASSERT_TRUE(installed);
 
   for (int32 sampleSize : {kSample32, kSample64})
   {
@@ -252,13 +233,12 @@ TEST(VST3Process, AllocatesNothingWhileProcessing)
     Block<double> block64(512, 2, 2, 2);
     block32.data.numSamples = block64.data.numSamples = 500;
 
-    gAllocations = 0;
-    gCounting = true;
-    const tresult result = sampleSize == kSample32 ? block32.Run(plug.processor, &changes)
-                                                   : block64.Run(plug.processor, &changes);
-    gCounting = false;
+    tresult result = kResultFalse;
+    const int allocations = testsupport::AllocationsDuring([&] {
+      result = sampleSize == kSample32 ? block32.Run(plug.processor, &changes) : block64.Run(plug.processor, &changes);
+    });
     EXPECT_EQ(result, kResultOk);
-    EXPECT_EQ(gAllocations.load(), 0) << "sample size " << sampleSize;
+    EXPECT_EQ(allocations, 0) << "sample size " << sampleSize;
   }
 }
 
