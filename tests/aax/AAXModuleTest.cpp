@@ -299,7 +299,7 @@ TEST_F(AAXModule, RenderLeavesTheHostThreadsModesAsTheyWere)
   const AAX_CProcessProc render = sHost->ProcessProc();
   ASSERT_NE(render, nullptr);
   constexpr int kFrames = 192;
-  std::vector<std::vector<float>> firstOutput;
+  testsupport::SameOutputUnderEveryMode<float> sameOutput;
   for (const testsupport::HostModes& modes : testsupport::HostModeCases())
   {
     SCOPED_TRACE(modes.name);
@@ -324,14 +324,7 @@ TEST_F(AAXModule, RenderLeavesTheHostThreadsModesAsTheyWere)
       call.frames = 0;
       EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { call.Run(render); }), modes.csr);
     }
-    if (!modes.roundsToNearest)
-      continue;
-    if (firstOutput.empty())
-      firstOutput = all;
-    ASSERT_EQ(all.size(), firstOutput.size());
-    for (size_t c = 0; c < all.size(); ++c)
-      EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(float)), 0)
-        << "channel " << c;
+    sameOutput.Check(modes, all);
   }
 }
 } // namespace

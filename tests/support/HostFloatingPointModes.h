@@ -4,9 +4,10 @@
 // denormals-are-zero in each combination, with the rounding mode moved off
 // its default, so that a call which rewrites the whole control register shows.
 
+#include <gtest/gtest.h>
 #include <xmmintrin.h>
 
-#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace testsupport
@@ -52,4 +53,28 @@ unsigned int ModesAfter(unsigned int csr, Call&& call)
   _mm_setcsr(saved);
   return after & ~kExceptionFlags;
 }
+// Collects a run's output under each entry state and expects every state
+// that rounds to nearest to give the same bits as the first such state.
+template <class T>
+class SameOutputUnderEveryMode
+{
+public:
+  void Check(const HostModes& modes, const std::vector<std::vector<T>>& channels)
+  {
+    if (!modes.roundsToNearest)
+      return;
+    if (mFirst.empty())
+      mFirst = channels;
+    ASSERT_EQ(channels.size(), mFirst.size());
+    for (size_t c = 0; c < channels.size(); ++c)
+    {
+      ASSERT_EQ(channels[c].size(), mFirst[c].size());
+      EXPECT_EQ(std::memcmp(channels[c].data(), mFirst[c].data(), channels[c].size() * sizeof(T)), 0)
+        << modes.name << ", channel " << c;
+    }
+  }
+
+private:
+  std::vector<std::vector<T>> mFirst;
+};
 } // namespace testsupport

@@ -9,7 +9,6 @@
 #include "HostFloatingPointModes.h"
 #include "VST2Fixture.h"
 
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -86,7 +85,8 @@ protected:
     for (int c = 0; c < 4; ++c)
       for (int i = c; i < kFrames; i += 5)
         input[size_t(c)][size_t(i)] = testsupport::FpSignalSample<T>(FpSignal::kDenormals, c, i);
-    std::vector<std::vector<T>> empty(4), output, firstOutput;
+    std::vector<std::vector<T>> empty(4), output;
+    testsupport::SameOutputUnderEveryMode<T> sameOutput;
     for (const testsupport::HostModes& modes : testsupport::HostModeCases())
     {
       SCOPED_TRACE(std::string(entryName) + ", " + modes.name);
@@ -99,13 +99,7 @@ protected:
         all.insert(all.end(), output.begin(), output.end());
         EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { plug->Process(empty, output); }), modes.csr);
       }
-      if (!modes.roundsToNearest)
-        continue;
-      if (firstOutput.empty())
-        firstOutput = all;
-      ASSERT_EQ(all.size(), firstOutput.size());
-      for (size_t c = 0; c < all.size(); ++c)
-        EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(T)), 0) << "channel " << c;
+      sameOutput.Check(modes, all);
     }
   }
 };

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -103,7 +102,7 @@ TEST(VST3FloatingPoint, ProcessRaisesNoInvalidOperationDivisionByZeroOrOverflow)
 template <class T>
 void CheckHostModesKept(int32 sampleSize)
 {
-  std::vector<std::vector<T>> firstOutput;
+  testsupport::SameOutputUnderEveryMode<T> sameOutput;
   for (const testsupport::HostModes& modes : testsupport::HostModeCases())
   {
     SCOPED_TRACE(std::string(sampleSize == kSample32 ? "32-bit, " : "64-bit, ") + modes.name);
@@ -132,13 +131,7 @@ void CheckHostModesKept(int32 sampleSize)
       EXPECT_EQ(testsupport::ModesAfter(modes.csr, [&] { EXPECT_EQ(block.Run(plug.processor), kResultOk); }),
                 modes.csr);
     }
-    if (!modes.roundsToNearest)
-      continue;
-    if (firstOutput.empty())
-      firstOutput = all;
-    ASSERT_EQ(all.size(), firstOutput.size());
-    for (size_t c = 0; c < all.size(); ++c)
-      EXPECT_EQ(std::memcmp(all[c].data(), firstOutput[c].data(), all[c].size() * sizeof(T)), 0) << "channel " << c;
+    sameOutput.Check(modes, all);
   }
 }
 
