@@ -55,8 +55,8 @@ int WDL_FormatFixed(char* dst, int capacity, double value, int decimals, bool fo
   char* const digits = text + 1;
   // std::to_chars writes as printf does in the C locale, whatever the
   // process locale.
-  const std::to_chars_result result = std::to_chars(digits, text + sizeof(text), value, std::chars_format::fixed,
-                                                    std::clamp(decimals, 0, kMaxDecimals));
+  const std::to_chars_result result =
+    std::to_chars(digits, text + sizeof(text), value, std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
   if (result.ec != std::errc())
   {
     dst[0] = '\0'; // not reached: the buffer holds every double

@@ -32,12 +32,12 @@ struct HostModes
 inline std::vector<HostModes> HostModeCases()
 {
   const unsigned int base = _mm_getcsr() & ~(kFlushToZero | kDenormalsAreZero | kExceptionFlags);
-  return {{"both off", base, true},
-          {"both on", base | kFlushToZero | kDenormalsAreZero, true},
-          {"flush-to-zero alone", base | kFlushToZero, true},
-          {"denormals-are-zero alone", base | kDenormalsAreZero, true},
-          {"both on, rounding down", (base & ~kRoundingControl) | kRoundDown | kFlushToZero | kDenormalsAreZero,
-           false}};
+  return {
+    {"both off", base, true},
+    {"both on", base | kFlushToZero | kDenormalsAreZero, true},
+    {"flush-to-zero alone", base | kFlushToZero, true},
+    {"denormals-are-zero alone", base | kDenormalsAreZero, true},
+    {"both on, rounding down", (base & ~kRoundingControl) | kRoundDown | kFlushToZero | kDenormalsAreZero, false}};
 }
 
 // Runs call() with the control register set to csr and returns the register

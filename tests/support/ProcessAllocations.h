@@ -8,8 +8,7 @@
 #include <cstddef>
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, size_t),
-                                                         void (*freeHook)(const volatile void*))
-  __attribute__((weak));
+                                                         void (*freeHook)(const volatile void*)) __attribute__((weak));
 
 namespace testsupport
 {
@@ -32,8 +31,7 @@ inline bool AllocationHooksAvailable()
 {
   if (!__sanitizer_install_malloc_and_free_hooks)
     return false;
-  static const bool installed =
-    __sanitizer_install_malloc_and_free_hooks(detail::CountMalloc, detail::IgnoreFree) != 0;
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(detail::CountMalloc, detail::IgnoreFree) != 0;
   return installed;
 }
 
