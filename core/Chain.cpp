@@ -600,8 +600,8 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
 {
   // The block runs with flush-to-zero and denormals-are-zero on; the host's
   // thread gets its own setting of both back at the end.
-  const unsigned int hostFlushDenormals = _mm_getcsr() & kFlushDenormals;
-  _mm_setcsr(_mm_getcsr() | kFlushDenormals);
+  const unsigned int hostCsr = _mm_getcsr();
+  _mm_setcsr(hostCsr | kFlushDenormals);
 
   RouteChannels(inputs, outputs);
   mBlockMinGain = 1.0f;
@@ -638,5 +638,5 @@ void Ostrival::ProcessBlock(double** inputs, double** outputs, int nFrames)
   if (nFrames > 0)
     HealFilters();
 
-  _mm_setcsr((_mm_getcsr() & ~kFlushDenormals) | hostFlushDenormals);
+  _mm_setcsr((_mm_getcsr() & ~kFlushDenormals) | (hostCsr & kFlushDenormals));
 }

@@ -30,16 +30,15 @@ int DecimalsForStep(double step)
 }
 
 // A formatted number that rounds to zero reads without a sign: drops the
-// leading '-' of text (length bytes) when only zeros and the point follow.
-int StripNegativeZero(char* text, int length)
+// leading '-' of text when only zeros and the point follow.
+void StripNegativeZero(char* text)
 {
-  if (length < 1 || text[0] != '-')
-    return length;
-  for (int i = 1; i < length; ++i)
-    if (text[i] != '0' && text[i] != '.')
-      return length;
-  std::memmove(text, text + 1, static_cast<size_t>(length)); // with the terminating zero
-  return length - 1;
+  if (text[0] != '-')
+    return;
+  for (const char* p = text + 1; *p; ++p)
+    if (*p != '0' && *p != '.')
+      return;
+  std::memmove(text, text + 1, std::strlen(text)); // with the terminating zero
 }
 
 // Copies str into text, cut to capacity - 1 bytes and terminated.
@@ -268,11 +267,14 @@ double IParam::DisplayedValue(double value, bool normalized) const
 void IParam::FormatNumber(double value, char* text, int capacity) const
 {
   const double shown = (mFlags & kFlagNegateDisplay) ? -value : value;
+  // The number is cut to MAX_PARAM_DISPLAY_LEN - 1 bytes before its sign is
+  // looked at, and to capacity after.
   char number[MAX_PARAM_DISPLAY_LEN];
-  int length = mType == kTypeDouble
-                 ? WDL_FormatFixed(number, sizeof(number), shown, mDisplayPrecision, mFlags & kFlagSignDisplay)
-                 : WDL_FormatFixed(number, sizeof(number), std::round(shown), 0, mFlags & kFlagSignDisplay);
-  length = StripNegativeZero(number, length);
+  if (mType == kTypeDouble)
+    WDL_FormatFixed(number, sizeof(number), shown, mDisplayPrecision, mFlags & kFlagSignDisplay);
+  else
+    WDL_FormatFixed(number, sizeof(number), std::round(shown), 0, mFlags & kFlagSignDisplay);
+  StripNegativeZero(number);
   CopyCut(number, text, capacity);
 }
 

@@ -40,8 +40,8 @@ char32_t DecodeUtf8(const unsigned char*& p)
   return cp;
 }
 
-// Writes cp as UTF-8 at dst[n] when it fits before end - 1; returns the new length, or
-// n when it does not fit.
+// Writes cp as UTF-8 at dst[n] when its bytes fit within the first capacity - 1; returns
+// the new length, or n when they do not fit.
 int AppendUtf8(char* dst, int n, int capacity, char32_t cp)
 {
   const int bytes = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
@@ -71,6 +71,7 @@ int AppendUtf8(char* dst, int n, int capacity, char32_t cp)
 }
 
 } // namespace
+
 void Utf8ToUtf16(const char* text, char16* dst, int capacity)
 {
   if (!dst || capacity <= 0)

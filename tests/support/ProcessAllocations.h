@@ -1,8 +1,8 @@
 #pragma once
 // Counts every allocation in the test process, those made inside a plug-in
 // library it loaded included, through the sanitizer allocator's hooks. The
-// hooks exist in the sanitizer builds only: elsewhere HooksAvailable() is
-// false and the tests that need them skip.
+// hooks exist in the sanitizer builds only: elsewhere AllocationHooksExist()
+// is false and the tests that need them skip.
 
 #include <atomic>
 #include <cstddef>
@@ -26,11 +26,15 @@ inline void CountMalloc(const volatile void*, size_t)
 inline void IgnoreFree(const volatile void*) {}
 } // namespace detail
 
-// Installs the hooks once; false where the build has none.
-inline bool AllocationHooksAvailable()
+// True in the builds whose allocator offers the hooks.
+inline bool AllocationHooksExist()
 {
-  if (!__sanitizer_install_malloc_and_free_hooks)
-    return false;
+  return __sanitizer_install_malloc_and_free_hooks != nullptr;
+}
+
+// Installs the counting hooks once; false when the allocator refused them.
+inline bool InstallAllocationHooks()
+{
   static const bool installed = __sanitizer_install_malloc_and_free_hooks(detail::CountMalloc, detail::IgnoreFree) != 0;
   return installed;
 }

@@ -268,10 +268,11 @@ TEST(VST3Controller, TextsReadBackAndAreTheSameInEveryLocale)
 // allocates, for any parameter, with texts that read and texts that do not.
 TEST(VST3Controller, TextConversionsAllocateNothing)
 {
-  if (!testsupport::AllocationHooksAvailable())
+  if (!testsupport::AllocationHooksExist())
   {
     GTEST_SKIP() << "allocation hooks exist in the sanitizer build only";
   }
+  ASSERT_TRUE(testsupport::InstallAllocationHooks());
   testsupport::ProcessLocale locale(testsupport::kCommaLocale);
   ASSERT_TRUE(locale.Ok());
   Instance plug;

@@ -215,10 +215,11 @@ TEST(VST3Process, ReadsTheSideChainFromTheAuxBusOnlyOnceItIsActivated)
 
 TEST(VST3Process, AllocatesNothingWhileProcessing)
 {
-  if (!testsupport::AllocationHooksAvailable())
+  if (!testsupport::AllocationHooksExist())
   {
     GTEST_SKIP() << "allocation hooks exist in the sanitizer build only";
   }
+  ASSERT_TRUE(testsupport::InstallAllocationHooks());
 
   for (int32 sampleSize : {kSample32, kSample64})
   {
